@@ -1,0 +1,177 @@
+#include "platform/files/file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/files/native_path.h"
+#include "platform/files/path.h"
+#include "platform/last_error.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+bool Fail(SystemError error) {
+  SetLastError(error);
+  return false;
+}
+
+bool FailWithErrno(int code = errno) {
+  switch (code) {
+    case ENOENT:
+      return Fail(ERROR_FILE_NOT_FOUND);
+    case ENOTDIR:
+      return Fail(ERROR_PATH_NOT_FOUND);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return Fail(ERROR_ACCESS_DENIED);
+    case EWOULDBLOCK:
+      return Fail(ERROR_SHARING_VIOLATION);
+    case ENOSPC:
+    case EDQUOT:
+      return Fail(ERROR_DISK_FULL);
+    default:
+      return Fail(ERROR_GEN_FAILURE);
+  }
+}
+
+std::optional<std::string> Locate(std::wstring_view path) {
+  std::optional<std::string> native = NativePath(path);
+  if (!native) SetLastError(ERROR_PATH_NOT_FOUND);
+  return native;
+}
+
+// Devices and pipes are refused: a path in a palette must not be able to hang the process.
+bool IsRegularFile(const FileHandle& file) {
+  struct stat status {};
+  if (fstat(file.Descriptor(), &status) != 0) return FailWithErrno();
+  return S_ISREG(status.st_mode) || Fail(ERROR_ACCESS_DENIED);
+}
+
+bool WriteAll(const FileHandle& file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file.Descriptor(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
+}
+
+// Writing through a symbolic link replaces the file that it names, not the link.
+std::string FollowLinks(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? path : target.native();
+}
+
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    const char* parent = std::getenv("TMPDIR");
+    std::string pattern = std::string(parent && *parent ? parent : "/tmp") + "/drav-XXXXXX";
+    if (mkdtemp(pattern.data())) native_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!native_.empty()) std::filesystem::remove_all(native_, ignored);
+  }
+
+  // A folder that could not be made is one in which nothing can be written.
+  CString Path() const {
+    return GetFullPathNameW(FromUtf8(native_.empty() ? "/dev/null" : native_));
+  }
+
+ private:
+  std::string native_;
+};
+
+}  // namespace
+
+FileHandle::~FileHandle() {
+  if (*this) close(descriptor_);
+}
+
+FileHandle CreateFileW(std::wstring_view path, FileAccess access, FileShare share) {
+  const auto native = Locate(path);
+  if (!native) return FileHandle();
+  const int mode = access == GENERIC_WRITE ? O_WRONLY : O_RDONLY;
+  FileHandle file(open(native->c_str(), mode | O_CLOEXEC | O_NONBLOCK));
+  if (!file || flock(file.Descriptor(), (share == FILE_SHARE_NONE ? LOCK_EX : LOCK_SH) | LOCK_NB)) {
+    FailWithErrno();
+    return FileHandle();
+  }
+  return IsRegularFile(file) ? std::move(file) : FileHandle();
+}
+
+bool PathFileExistsW(std::wstring_view path) {
+  const auto native = Locate(path);
+  return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno());
+}
+
+bool DeleteFileW(std::wstring_view path) {
+  const auto native = Locate(path);
+  return native && (unlink(native->c_str()) == 0 || FailWithErrno());
+}
+
+bool CopyFileW(std::wstring_view from, std::wstring_view to) {
+  const auto content = ReadWholeFile(from);
+  return content && WriteWholeFile(to, *content);
+}
+
+bool CreateDirectoryW(std::wstring_view path) {
+  const auto native = Locate(path);
+  if (!native) return false;
+  std::error_code error;
+  std::filesystem::create_directories(*native, error);
+  return !error || FailWithErrno(error.value());
+}
+
+std::optional<std::string> ReadWholeFile(std::wstring_view path) {
+  const FileHandle file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ);
+  if (!file) return std::nullopt;
+  std::string content;
+  char block[1 << 16];
+  while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
+    if (count > 0) content.append(block, count);
+    if (count < 0 && errno != EINTR) {
+      FailWithErrno();
+      return std::nullopt;
+    }
+  }
+  return content;
+}
+
+bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability durability) {
+  const auto native = Locate(path);
+  if (!native) return false;
+  const std::string target = FollowLinks(*native);
+  struct stat old {};
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  // A file that is locked, protected or not a file at all is not ours to replace.
+  if (replacing && !CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ)) return false;
+
+  const std::string draft = target + '.' + std::to_string(getpid()) + ".new";
+  const FileHandle file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file) return errno == ENOENT ? Fail(ERROR_PATH_NOT_FOUND) : FailWithErrno();
+  if ((!replacing || fchmod(file.Descriptor(), old.st_mode) == 0) && WriteAll(file, content) &&
+      (durability == Durability::kTemporary || fsync(file.Descriptor()) == 0) &&
+      rename(draft.c_str(), target.c_str()) == 0) {
+    return true;
+  }
+  FailWithErrno();
+  unlink(draft.c_str());
+  return false;
+}
+
+CString GetTempPathW() {
+  static const PrivateFolder folder;
+  return folder.Path();
+}

@@ -1,0 +1,76 @@
+// Files. Every file that the system reads or writes goes through these functions; one that fails
+// leaves the reason in GetLastError.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/text/cstring.h"
+
+enum FileAccess : uint32_t {
+  FILE_QUERY_ONLY = 0,
+  GENERIC_WRITE = 0x40000000,
+  GENERIC_READ = 0x80000000
+};
+enum FileShare : uint32_t { FILE_SHARE_NONE = 0, FILE_SHARE_READ = 1 };
+
+// An open file, closed by its destructor.
+class FileHandle {
+ public:
+  explicit FileHandle(int descriptor = -1) : descriptor_(descriptor) {}
+  FileHandle(FileHandle&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FileHandle& operator=(FileHandle other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~FileHandle();
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Opens an existing regular file. FILE_SHARE_NONE is a lock that keeps every other opener out.
+FileHandle CreateFileW(std::wstring_view path, FileAccess access, FileShare share);
+
+bool PathFileExistsW(std::wstring_view path);
+bool DeleteFileW(std::wstring_view path);
+bool CopyFileW(std::wstring_view from, std::wstring_view to);
+// Makes the missing folders above it too. One that exists already is a success.
+bool CreateDirectoryW(std::wstring_view path);
+
+std::optional<std::string> ReadWholeFile(std::wstring_view path);
+
+enum class Durability { kFlushed, kTemporary };
+
+// Writes a new file and renames it into place, so the path holds the old or the new content whole.
+bool WriteWholeFile(std::wstring_view path, std::string_view content,
+                    Durability durability = Durability::kFlushed);
+
+// A folder that is private to this process and is removed when the process ends.
+CString GetTempPathW();
+
+// A file that is deleted when its owner goes or takes another.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  explicit TemporaryFile(CString path) : path_(std::move(path)) {}
+  TemporaryFile(TemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+  TemporaryFile& operator=(TemporaryFile other) noexcept {
+    std::swap(path_, other.path_);
+    return *this;
+  }
+  ~TemporaryFile() {
+    if (!path_.IsEmpty()) DeleteFileW(path_);
+  }
+
+  const CString& Path() const { return path_; }
+
+ private:
+  CString path_;
+};

@@ -1,0 +1,48 @@
+#include "platform/files/native_path.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files/path.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The folder that a drive or share stands for, without a final separator.
+std::optional<std::string> FolderOfVolume(std::wstring_view volume) {
+  if (EqualsNoCase(volume, L"C:")) return "";
+  return std::nullopt;
+}
+
+// The name as the folder spells it.
+std::string SpellingIn(const std::string& folder, std::wstring_view name) {
+  std::string exact = ToUtf8(name);
+  if (Exists(folder + '/' + exact)) return exact;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder + '/', error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string spelling = entry->path().filename();
+    if (EqualsNoCase(FromUtf8(spelling), name)) return spelling;
+  }
+  return exact;
+}
+
+}  // namespace
+
+std::optional<std::string> NativePath(std::wstring_view path) {
+  if (path.empty() || path.find(L'\0') != path.npos) return std::nullopt;
+  const CString full = GetFullPathNameW(path);
+  const std::wstring_view volume = PathVolume(full);
+  std::optional<std::string> native = FolderOfVolume(volume);
+  if (!native) return std::nullopt;
+
+  const CString rest = full.Mid(static_cast<int>(volume.size())).Replace(L"\\", L"/");
+  if (std::string asWritten = *native + ToUtf8(rest); Exists(asWritten)) return asWritten;
+  for (const std::wstring_view name : PathComponents(rest)) {
+    *native += '/' + SpellingIn(*native, name);
+  }
+  return native;
+}

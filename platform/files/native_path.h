@@ -1,0 +1,10 @@
+// Where a Windows path lies in the real file system. C: is its root, and a name that has no exact
+// match is matched without regard to case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Nothing for an empty path and for a drive or share that does not exist. The file need not exist.
+std::optional<std::string> NativePath(std::wstring_view path);

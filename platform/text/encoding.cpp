@@ -1,0 +1,120 @@
+#include "platform/text/encoding.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kLastAscii = 0x7F;
+constexpr char32_t kLastLatin1 = 0xFF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kSurrogateRange = 0x400;
+
+// The smallest code point that takes a UTF-8 sequence of each length.
+constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, kFirstSupplementary};
+
+bool IsIn(char32_t surrogates, char32_t unit) { return unit - surrogates < kSurrogateRange; }
+
+char32_t Sanitized(char32_t code) {
+  const bool surrogate = IsIn(kHighSurrogates, code) || IsIn(kLowSurrogates, code);
+  return surrogate || code > kLastCodePoint ? kReplacement : code;
+}
+
+// Decodes the sequence of several bytes that `bytes` starts with, and steps over it.
+char32_t TakeSequence(std::string_view& bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const int length = std::countl_one(lead);
+  bytes.remove_prefix(1);
+  if (length < 2 || length > 4) return kReplacement;
+  char32_t code = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if (bytes.empty() || (bytes.front() & 0xC0) != 0x80) return kReplacement;
+    code = code << 6 | (bytes.front() & 0x3F);
+    bytes.remove_prefix(1);
+  }
+  return code < kSmallestOfLength[length] ? kReplacement : Sanitized(code);
+}
+
+void AppendSequence(char32_t code, std::string& bytes) {
+  int length = 2;
+  while (length < 4 && code >= kSmallestOfLength[length + 1]) ++length;
+  bytes += static_cast<char>(0xFF00 >> length | code >> 6 * (length - 1));
+  for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+    bytes += static_cast<char>(0x80 | (code >> shift & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string ToUtf8(std::wstring_view text) {
+  const auto isAscii = [](char32_t code) { return code <= kLastAscii; };
+  if (std::ranges::all_of(text, isAscii)) return {text.begin(), text.end()};
+  std::string bytes;
+  for (const char32_t code : text) {
+    if (isAscii(code)) {
+      bytes += static_cast<char>(code);
+    } else {
+      AppendSequence(Sanitized(code), bytes);
+    }
+  }
+  return bytes;
+}
+
+CString FromUtf8(std::string_view bytes) {
+  const auto isAscii = [](unsigned char byte) { return byte <= kLastAscii; };
+  if (std::ranges::all_of(bytes, isAscii)) return std::wstring(bytes.begin(), bytes.end());
+  CString text;
+  while (!bytes.empty()) {
+    if (isAscii(bytes.front())) {
+      text += static_cast<wchar_t>(bytes.front());
+      bytes.remove_prefix(1);
+    } else {
+      text += static_cast<wchar_t>(TakeSequence(bytes));
+    }
+  }
+  return text;
+}
+
+std::u16string ToUtf16(std::wstring_view text) {
+  std::u16string units;
+  for (const wchar_t character : text) {
+    const char32_t code = Sanitized(character);
+    if (code < kFirstSupplementary) {
+      units += static_cast<char16_t>(code);
+    } else {
+      const char32_t offset = code - kFirstSupplementary;
+      units += static_cast<char16_t>(kHighSurrogates + offset / kSurrogateRange);
+      units += static_cast<char16_t>(kLowSurrogates + offset % kSurrogateRange);
+    }
+  }
+  return units;
+}
+
+CString FromUtf16(std::u16string_view units) {
+  CString text;
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t code = units[i];
+    if (IsIn(kHighSurrogates, code) && i + 1 < units.size() && IsIn(kLowSurrogates, units[i + 1])) {
+      code = kFirstSupplementary + (code - kHighSurrogates) * kSurrogateRange +
+             (units[++i] - kLowSurrogates);
+    }
+    text += static_cast<wchar_t>(Sanitized(code));
+  }
+  return text;
+}
+
+std::string ToAnsi(std::wstring_view text) {
+  std::string bytes;
+  for (const char32_t code : text) bytes += code <= kLastLatin1 ? static_cast<char>(code) : '?';
+  return bytes;
+}
+
+CString FromAnsi(std::string_view bytes) {
+  CString text;
+  for (const unsigned char byte : bytes) text += static_cast<wchar_t>(byte);
+  return text;
+}

@@ -1,0 +1,17 @@
+// Conversions between wide text and its byte forms. None fails: what cannot be decoded becomes
+// U+FFFD, and what the ANSI code page (Latin-1) lacks becomes '?'.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text/cstring.h"
+
+std::string ToUtf8(std::wstring_view text);
+CString FromUtf8(std::string_view bytes);
+
+std::u16string ToUtf16(std::wstring_view text);
+CString FromUtf16(std::u16string_view units);
+
+std::string ToAnsi(std::wstring_view text);
+CString FromAnsi(std::string_view bytes);

@@ -1,0 +1,23 @@
+// Numbers to and from text, the same in every locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/text/cstring.h"
+
+// The number that a text starts with after any blanks, or 0. One that is too large saturates.
+int64_t LeadingInt64(std::wstring_view text);
+int32_t LeadingInt(std::wstring_view text);
+double LeadingDouble(std::wstring_view text);
+
+// The number that is the whole text. A double must be finite.
+std::optional<int32_t> ParseInt(std::wstring_view text);
+std::optional<double> ParseDouble(std::wstring_view text);
+
+// The shortest text that reads back as the same number.
+CString ToText(double value);
+
+// Truncates towards zero; nothing when the result does not fit or the value is no number.
+std::optional<int32_t> ToInt32(double value);

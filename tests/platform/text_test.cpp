@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/bytes.h"
+#include "platform/text/format.h"
+#include "platform/text/numbers.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+TEST(Text, FormatPrintsArgumentsByTheirOwnType) {
+  EXPECT_EQ(Format(L"%s%d.%03d %c %I64d%%", L"Door", 32, 7, L'x', int64_t{1} << 40),
+            L"Door32.007 x 1099511627776%");
+  EXPECT_EQ(Format(L"%.16g %f", 1.0 / 3, -0.25), L"0.3333333333333333 -0.250000");
+  EXPECT_EQ(Format(L"[%s] [%s] [%n]", L"%s%n"), L"[%s%n] [] []");
+  EXPECT_EQ(FormatMessage(L"%2 in %1%3", {L"a.dwg", L"Tag"}), L"Tag in a.dwg");
+}
+
+TEST(Text, LeadingNumbersSaturateAndWholeNumbersAreStrict) {
+  EXPECT_EQ(LeadingInt(L" +12abc"), 12);
+  EXPECT_EQ(LeadingInt(L"-99999999999"), INT32_MIN);
+  EXPECT_EQ(LeadingDouble(L"2.5mm"), 2.5);
+  for (const auto* text : {L"", L"1x", L"nan", L"1e999"}) EXPECT_FALSE(ParseDouble(text)) << text;
+  EXPECT_FALSE(ToInt32(3e9));
+}
+
+TEST(Text, EncodingsCarryEveryPlaneAndReplaceWhatIsMalformed) {
+  const CString text = L"a\u00E9\u20AC\U0001F6AA";
+  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
+  EXPECT_EQ(FromUtf8("\xC0\x80z\xE2\x82"), L"\uFFFDz\uFFFD");
+  EXPECT_TRUE(EqualsNoCase(L"T\u00DCR", L"t\u00FCr"));
+}
+
+TEST(Text, ByteReaderFailsInsteadOfPassingTheEnd) {
+  Bytes bytes;
+  ByteWriter(bytes).Write<int32_t>(7).WriteTerminatedText(L"Window", 4).WriteText(L"no end");
+  ByteReader reader(bytes);
+  EXPECT_EQ(reader.Read<int32_t>(), 7);
+  EXPECT_EQ(reader.ReadTerminatedText(4), L"Win");
+  EXPECT_TRUE(reader.Ok());
+  EXPECT_EQ(reader.ReadTerminatedText(), L"");
+  EXPECT_FALSE(reader.Ok());
+}
+
+}  // namespace
