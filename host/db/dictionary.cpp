@@ -1,0 +1,76 @@
+#include "host/db/dictionary.h"
+
+#include "host/db/database.h"
+
+DV_DEFINE_CLASS(DvDbDictionary, DvDbObject);
+
+void DvDbDictionary::Entry::visitFields(DvDbFieldVisitor& visit) {
+  visit(L"key", key);
+  visit(L"object", id);
+}
+
+std::vector<DvDbDictionary::Entry> DvDbDictionary::entries() const {
+  std::vector<Entry> living;
+  for (const auto& [key, id] : entries_) {
+    if (id.isValid()) living.push_back({key, id});
+  }
+  return living;
+}
+
+DvDbObjectId DvDbDictionary::getAt(std::wstring_view key) const {
+  const auto found = entries_.find(key);
+  return found != entries_.end() && found->second.isValid() ? found->second : DvDbObjectId();
+}
+
+CString DvDbDictionary::nameAt(DvDbObjectId id) const {
+  for (const auto& [key, entry] : entries_) {
+    if (entry == id) return key;
+  }
+  return {};
+}
+
+DbPtr<DvDbObject> DvDbDictionary::setAt(std::wstring_view key, std::unique_ptr<DvDbObject> object) {
+  if (!database()) return eNoDatabase;
+  if (key.empty()) return eInvalidInput;
+  DbPtr<DvDbObject> added = database()->addDvDbObject(std::move(object), objectId());
+  if (added) setAt(key, added.id());
+  return added;
+}
+
+ErrorStatus DvDbDictionary::setAt(std::wstring_view key, DvDbObjectId id) {
+  if (!database()) return eNoDatabase;
+  if (key.empty() || !id.isValid()) return eInvalidInput;
+  if (getAt(key) != id) remove(key);
+  edit(entries_)[key] = id;
+  database()->adopt(id, objectId());
+  return eOk;
+}
+
+void DvDbDictionary::remove(std::wstring_view key) {
+  const auto found = edit(entries_).find(key);
+  if (found == entries_.end()) return;
+  const DvDbObjectId id = found->second;
+  entries_.erase(found);
+  const auto object = OpenForWrite<DvDbObject>(id);
+  if (object && object->ownerId() == objectId() && nameAt(id).IsEmpty()) object->erase();
+}
+
+void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
+  DvDbObject::visitFields(visit);
+  std::vector<Entry> list;
+  for (const auto& [key, id] : entries_) list.push_back({key, id});
+  visit(L"Entry", list);
+  entries_.clear();
+  for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
+}
+
+DvDbObjectId FindNamedDictionary(const DvDbDatabase& database, std::wstring_view key) {
+  const DvDbObjectId id = Peek<DvDbDictionary>(database.namedObjectsDictionaryId())->getAt(key);
+  return Peek<DvDbDictionary>(id) ? id : DvDbObjectId();
+}
+
+DvDbObjectId EnsureNamedDictionary(DvDbDatabase& database, std::wstring_view key) {
+  if (const DvDbObjectId id = FindNamedDictionary(database, key); !id.isNull()) return id;
+  const auto root = OpenForWrite<DvDbDictionary>(database.namedObjectsDictionaryId());
+  return root ? root->setAt(key, std::make_unique<DvDbDictionary>()).id() : DvDbObjectId();
+}

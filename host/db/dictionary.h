@@ -1,0 +1,43 @@
+// Objects under names, in the order of the names, whose letter case is ignored.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "host/db/object.h"
+
+class DvDbDictionary : public DvDbObject {
+  DV_DECLARE_CLASS();
+
+  struct Entry {
+    CString key;
+    DvDbObjectId id;
+
+    void visitFields(DvDbFieldVisitor& visit);
+  };
+
+  // Without those whose objects are erased.
+  std::vector<Entry> entries() const;
+  // Null, or empty, when there is no such entry.
+  DvDbObjectId getAt(std::wstring_view key) const;
+  CString nameAt(DvDbObjectId id) const;
+  bool has(std::wstring_view key) const { return !getAt(key).isNull(); }
+
+  // Both replace what stood under the key. The second takes an object that is already in the
+  // drawing, and becomes its owner when it has none.
+  DbPtr<DvDbObject> setAt(std::wstring_view key, std::unique_ptr<DvDbObject> object);
+  ErrorStatus setAt(std::wstring_view key, DvDbObjectId id);
+  void remove(std::wstring_view key);
+
+  void visitFields(DvDbFieldVisitor& visit) override;
+
+ private:
+  std::map<CString, DvDbObjectId, LessNoCase> entries_;
+};
+
+// A dictionary in the drawing's named-objects dictionary. The first answers null for one that is
+// missing; the second makes it.
+DvDbObjectId FindNamedDictionary(const DvDbDatabase& database, std::wstring_view key);
+DvDbObjectId EnsureNamedDictionary(DvDbDatabase& database, std::wstring_view key);

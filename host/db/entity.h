@@ -1,0 +1,55 @@
+// The base of everything that is drawn, with the general properties that every entity has.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/db/line_weight.h"
+#include "host/db/object.h"
+#include "host/db/world_draw.h"
+
+// How an entity appears in a listing: its kind, then what is particular to it.
+struct DvDbDescription {
+  std::wstring_view kind;
+  std::vector<std::pair<std::wstring_view, CString>> details;
+};
+
+class DvDbEntity : public DvDbObject {
+  DV_DECLARE_CLASS();
+
+  // An entity that has none gets layer 0 and the linetype ByLayer when it is appended to a block.
+  DvDbObjectId layerId() const { return layer_; }
+  void setLayer(DvDbObjectId layer) { write(layer_, layer); }
+  DvDbObjectId linetypeId() const { return linetype_; }
+  void setLinetype(DvDbObjectId linetype) { write(linetype_, linetype); }
+  CString layer() const;
+  CString linetype() const;
+
+  const DvCmColor& color() const { return color_; }
+  void setColor(const DvCmColor& color) { write(color_, color); }
+  double linetypeScale() const { return linetypeScale_; }
+  void setLinetypeScale(double scale) { write(linetypeScale_, scale); }
+  LineWeight lineWeight() const { return lineWeight_; }
+  void setLineWeight(LineWeight weight) { write(lineWeight_, weight); }
+  const CString& plotStyleName() const { return plotStyleName_; }
+  void setPlotStyleName(std::wstring_view name) { write(plotStyleName_, name); }
+
+  // Takes the drawing's current general properties.
+  void setDatabaseDefaults(const DvDbDatabase& database);
+
+  DvDbExtents getGeomExtents() const;
+
+  virtual void worldDraw(DvGiWorldDraw& draw) const = 0;
+  virtual void transformBy(const DvGeMatrix3d& transform) = 0;
+  virtual DvDbDescription describe() const = 0;
+  void visitFields(DvDbFieldVisitor& visit) override;
+
+ private:
+  DvDbObjectId layer_;
+  DvDbObjectId linetype_;
+  DvCmColor color_;
+  double linetypeScale_ = 1;
+  LineWeight lineWeight_ = kLnWtByLayer;
+  CString plotStyleName_ = L"ByLayer";
+};

@@ -1,0 +1,88 @@
+// The current settings of a drawing, and what a new drawing starts with.
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/records.h"
+#include "host/db/reserved_strings.h"
+
+namespace {
+
+template <class Setting>
+ErrorStatus SetIf(bool acceptable, Setting& setting, const Setting& value) {
+  if (acceptable) setting = value;
+  return acceptable ? eOk : eInvalidInput;
+}
+
+template <class Record>
+DbPtr<Record> AddNamed(DvDbDatabase& database, std::wstring_view name) {
+  auto record = std::make_unique<Record>();
+  record->setName(name);
+  return AddRecord(database, std::move(record));
+}
+
+}  // namespace
+
+void DvDbHeader::visitFields(DvDbFieldVisitor& visit) {
+  visit(L"clayer", clayer, DvDbLayerTableRecord::desc());
+  visit(L"celtype", celtype, DvDbLinetypeTableRecord::desc());
+  visit(L"textstyle", textstyle, DvDbTextStyleTableRecord::desc());
+  visit(L"cecolor", cecolor);
+  visit(L"celtscale", celtscale);
+  visit(L"celweight", celweight);
+  visit(L"insunits", insunits);
+}
+
+void DvDbDatabase::buildDefaultDrawing() {
+  const auto addLinetype = [&](ReservedString name) {
+    return AddNamed<DvDbLinetypeTableRecord>(*this, dvdbGetReservedString(name)).id();
+  };
+  addLinetype(ReservedString::kByBlock);
+  header_.celtype = addLinetype(ReservedString::kByLayer);
+  const DvDbObjectId continuous = addLinetype(ReservedString::kContinuous);
+
+  header_.textstyle =
+      AddNamed<DvDbTextStyleTableRecord>(*this, dvdbGetReservedString(ReservedString::kStandard))
+          .id();
+
+  const auto layer = AddNamed<DvDbLayerTableRecord>(*this, kLayerZero);
+  layer->setLinetypeObjectId(continuous);
+  header_.clayer = layer.id();
+
+  static_cast<void>(AddNamed<DvDbBlockTableRecord>(*this, kModelSpace));
+}
+
+ErrorStatus DvDbDatabase::setCurrent(DvDbObjectId& setting, DvDbObjectId id,
+                                     const DvRxClass* kind) {
+  const DvDbObject* object = dvdbPeekObject(id);
+  return SetIf(checkOwnId(id, L"drawing's header") && object && object->isKindOf(kind), setting,
+               id);
+}
+
+ErrorStatus DvDbDatabase::setClayer(DvDbObjectId layer) {
+  const auto* record = Peek<DvDbLayerTableRecord>(layer);
+  if (record && record->isFrozen()) return eInvalidInput;
+  return setCurrent(header_.clayer, layer, DvDbLayerTableRecord::desc());
+}
+
+ErrorStatus DvDbDatabase::setCeltype(DvDbObjectId linetype) {
+  return setCurrent(header_.celtype, linetype, DvDbLinetypeTableRecord::desc());
+}
+
+ErrorStatus DvDbDatabase::setTextstyle(DvDbObjectId style) {
+  return setCurrent(header_.textstyle, style, DvDbTextStyleTableRecord::desc());
+}
+
+ErrorStatus DvDbDatabase::setCecolor(const DvCmColor& color) {
+  return SetIf(!color.isNone(), header_.cecolor, color);
+}
+
+ErrorStatus DvDbDatabase::setCeltscale(double scale) {
+  return SetIf(scale > 0 && std::isfinite(scale), header_.celtscale, scale);
+}
+
+ErrorStatus DvDbDatabase::setCelweight(LineWeight weight) {
+  return SetIf(weight >= kLnWtByLwDefault && weight <= kLnWtHeaviest, header_.celweight, weight);
+}
+
+ErrorStatus DvDbDatabase::setInsunits(int16_t units) {
+  return SetIf(units >= 0, header_.insunits, units);
+}

@@ -1,0 +1,30 @@
+// What the drawing library needs to know of the application around it. It can be asked at any
+// time, even from a module's static constructors.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/text/cstring.h"
+
+class DvDbDatabase;
+
+class DvDbHostApplicationServices {
+ public:
+  // The drawing that new objects are meant for; null without one.
+  DvDbDatabase* workingDatabase() const { return workingDatabase_; }
+  void setWorkingDatabase(DvDbDatabase* database) { workingDatabase_ = database; }
+
+  std::wstring_view product() const { return L"Drav"; }
+
+  // Where the user's own files go: the folder that DRAV_PROFILE names, else the executable's.
+  CString roamableRootFolder() const;
+  // Searches the current folder, the working drawing's, the user's "Support" and the installed
+  // "Support", and answers a full path.
+  std::optional<CString> findFile(std::wstring_view name) const;
+
+ private:
+  DvDbDatabase* workingDatabase_ = nullptr;
+};
+
+DvDbHostApplicationServices* dvdbHostApplicationServices();

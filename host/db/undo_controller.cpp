@@ -1,0 +1,13 @@
+#include "host/db/undo_controller.h"
+
+#include "host/db/database.h"
+
+void DvDbUndoController::beginCommand() {
+  abandoned_ = false;
+  database_.beginJournal();
+}
+
+bool DvDbUndoController::endCommand() {
+  database_.endJournal(abandoned_);
+  return !abandoned_;
+}

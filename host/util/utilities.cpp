@@ -1,0 +1,58 @@
+#include "host/util/utilities.h"
+
+#include <algorithm>
+
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+#include "platform/library/library.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+
+namespace DvUt {
+
+CStringArray ParseDelimitedString(std::wstring_view text, std::wstring_view separators) {
+  CStringArray pieces;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find_first_of(separators), text.size());
+    if (CString piece = text.substr(0, end); !piece.Trim().IsEmpty()) pieces.push_back(piece);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return pieces;
+}
+
+CString MakeDelimitedString(std::span<const CString> pieces, std::wstring_view separator) {
+  CString text;
+  for (const CString& piece : pieces) {
+    if (&piece != pieces.data()) text += separator;
+    text += piece;
+  }
+  return text;
+}
+
+BSTR DvUtA2OLE(std::string_view ansi) {
+  return ansi.empty() ? nullptr : SysAllocString(FromAnsi(ansi));
+}
+
+CString GetExecutablePath() { return PathRemoveFileSpecW(GetModuleFileNameW(nullptr)); }
+
+CString GetTempFile(std::wstring_view prefix, std::wstring_view extension) {
+  static int serial = 0;
+  return PathAppendW(GetTempPathW(), Format(L"%s%06d%s", prefix, ++serial, extension));
+}
+
+CString RemoveInvalidFileChar(std::wstring_view name) {
+  constexpr std::wstring_view kInvalid = L"\\/:*?\"<>|";
+  CString valid;
+  for (const wchar_t character : name) {
+    if (character >= L' ' && kInvalid.find(character) == kInvalid.npos) valid += character;
+  }
+  return valid;
+}
+
+std::vector<CComPtr<IUnknown>> CopySafeArrayToUnknownArray(const VARIANT& array) {
+  std::vector<CComPtr<IUnknown>> objects;
+  for (const VARIANT& element : ElementsOf(array)) objects.emplace_back(ObjectOf(element));
+  return objects;
+}
+
+}  // namespace DvUt

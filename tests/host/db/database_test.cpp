@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "host/db/dictionary.h"
+#include "host/db/records.h"
+#include "host/util/faults.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+DvDbObjectId AddLayer(DvDbDatabase& database, std::wstring_view name) {
+  auto layer = std::make_unique<DvDbLayerTableRecord>();
+  layer->setName(name);
+  return AddRecord(database, std::move(layer)).id();
+}
+
+TEST(Database, ObjectHasManyReadersOrOneWriter) {
+  DvDbDatabase database;
+  const auto reader = OpenForRead<DvDbLayerTableRecord>(database.clayer());
+  EXPECT_TRUE(OpenForRead<DvDbObject>(database.clayer()));
+  EXPECT_EQ(OpenForWrite<DvDbObject>(database.clayer()).status(), eWasOpenForRead);
+  EXPECT_EQ(OpenForRead<DvDbDictionary>(database.clayer()).status(), eWrongObjectType);
+  ASSERT_EQ(reader->upgradeOpen(), eOk);
+  EXPECT_EQ(OpenForRead<DvDbObject>(database.clayer()).status(), eWasOpenForWrite);
+}
+
+TEST(Database, IdOfADrawingThatIsGoneFailsToOpen) {
+  const DvDbObjectId stale = DvDbDatabase().clayer();
+  const DvDbDatabase successor;
+  EXPECT_EQ(OpenForRead<DvDbObject>(stale).status(), eUnknownObjectId);
+}
+
+TEST(Database, MisuseIsReportedAsAFault) {
+  DvDbDatabase database, other;
+  OpenForRead<DvDbLayerTableRecord>(database.clayer())->setIsOff(true);
+  OpenForWrite<DvDbLayerTableRecord>(database.clayer())->setLinetypeObjectId(other.celtype());
+  const auto held = OpenForRead<DvDbObject>(database.textstyle());
+  database.reportOpenObjects();
+  EXPECT_THAT(TakeFaults(),
+              ElementsAre(L"a DvDbLayerTableRecord was changed without being open for writing",
+                          L"an id of another drawing was stored in a DvDbLayerTableRecord",
+                          L"a DvDbTextStyleTableRecord was left open"));
+}
+
+TEST(Database, AbandonedCommandLeavesNoTrace) {
+  DvDbDatabase database;
+  const DvDbObjectId zero = database.clayer();
+  const DvDbObjectId old = AddLayer(database, L"Old");
+
+  database.undoController()->beginCommand();
+  const DvDbObjectId made = AddLayer(database, L"New");
+  ASSERT_EQ(database.setClayer(made), eOk);
+  OpenForWrite<DvDbLayerTableRecord>(zero)->setIsFrozen(true);
+  OpenForWrite<DvDbObject>(old)->erase();
+  database.undoController()->abandonCommand(true);
+  EXPECT_FALSE(database.undoController()->endCommand());
+
+  EXPECT_EQ(database.clayer(), zero);
+  EXPECT_FALSE(Peek<DvDbLayerTableRecord>(zero)->isFrozen());
+  EXPECT_FALSE(made.isValid());
+  EXPECT_THAT(Peek<DvDbObject>(database.symbolTableId(SymbolTableKind::kLayers))->ownedIds(),
+              ElementsAre(zero, old));
+}
+
+TEST(Color, TextFormReadsBack) {
+  for (const CString text : {L"ByLayer", L"None", L"30", L"RGB:1,2,3", L"RGB:9,9,9|Slate|Stones"}) {
+    EXPECT_EQ(DvCmColor::parse(text).value().toText(), text);
+  }
+  EXPECT_EQ(DvCmColor::parse(L"red")->rgb(), (DvCmRgb{255, 0, 0}));
+  for (const auto* text : {L"0", L"256", L"RGB:1,2", L""})
+    EXPECT_FALSE(DvCmColor::parse(text)) << text;
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Lowest first. A folder may include itself and the folders before it.
+constexpr std::string_view kFloors[] = {
+    "platform/",      "host/util/",    "host/geometry/", "host/db/",       "host/imaging/",
+    "host/graphics/", "host/catalog/", "host/editor/",   "host/palette/",  "host/cli/",
+    "host/",          "src/pathutil/", "src/resources/", "src/typelib/",   "src/manager/",
+    "src/property/",  "src/styles/",   "src/ui/",        "src/framework/", "src/tools/",
+    "src/module/",
+};
+
+size_t FloorOf(std::string_view path) {
+  return std::ranges::find_if(kFloors, [&](auto floor) { return path.starts_with(floor); }) -
+         kFloors;
+}
+
+bool MayInclude(const std::string& file, const std::string& header) {
+  constexpr std::string_view kTools = "src/tools/";
+  if (file.starts_with(kTools) && header.starts_with(kTools)) {
+    return header.starts_with(file.substr(0, file.find('/', kTools.size()) + 1));
+  }
+  return FloorOf(header) <= FloorOf(file) && FloorOf(file) < std::size(kFloors);
+}
+
+TEST(Layering, EveryFolderIncludesOnlyThoseBelowIt) {
+  const std::filesystem::path root = SOURCE_FOLDER;
+  constexpr std::string_view kInclude = "#include \"";
+  for (const char* top : {"platform", "host", "src"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / top)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string file = entry.path().lexically_relative(root);
+      std::ifstream text(entry.path());
+      for (std::string line; std::getline(text, line);) {
+        if (!line.starts_with(kInclude)) continue;
+        EXPECT_TRUE(MayInclude(file, line.substr(kInclude.size()))) << file << ": " << line;
+      }
+    }
+  }
+}
+
+}  // namespace
