@@ -111,6 +111,13 @@ FileHandle CreateFileW(std::wstring_view path, FileAccess access, FileShare shar
   return IsRegularFile(file) ? std::move(file) : FileHandle();
 }
 
+std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file) {
+  struct stat status {};
+  if (fstat(file.Descriptor(), &status) == 0) return FileIdentity{status.st_dev, status.st_ino};
+  FailWithErrno();
+  return std::nullopt;
+}
+
 bool PathFileExistsW(std::wstring_view path) {
   const auto native = Locate(path);
   return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno());

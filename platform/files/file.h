@@ -38,6 +38,16 @@ class FileHandle {
 // Opens an existing regular file. FILE_SHARE_NONE is a lock that keeps every other opener out.
 FileHandle CreateFileW(std::wstring_view path, FileAccess access, FileShare share);
 
+// Equal for two handles exactly when they are of one file, whatever names led to it.
+struct FileIdentity {
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+
+  uint64_t volumeSerialNumber = 0;
+  uint64_t fileIndex = 0;
+};
+
+std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file);
+
 bool PathFileExistsW(std::wstring_view path);
 bool DeleteFileW(std::wstring_view path);
 bool CopyFileW(std::wstring_view from, std::wstring_view to);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files/path.h"
+#include "platform/files/volumes.h"
 #include "platform/text/encoding.h"
 
 namespace {
@@ -13,8 +14,9 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 // The folder that a drive or share stands for, without a final separator.
 std::optional<std::string> FolderOfVolume(std::wstring_view volume) {
-  if (EqualsNoCase(volume, L"C:")) return "";
-  return std::nullopt;
+  if (EqualsNoCase(volume, kSystemDrive)) return "";
+  const std::optional<CString> target = Volumes().TargetOf(volume);
+  return target ? NativePath(*target) : std::nullopt;
 }
 
 // The name as the folder spells it.
@@ -42,7 +44,7 @@ std::optional<std::string> NativePath(std::wstring_view path) {
   const CString rest = full.Mid(static_cast<int>(volume.size())).Replace(L"\\", L"/");
   if (std::string asWritten = *native + ToUtf8(rest); Exists(asWritten)) return asWritten;
   for (const std::wstring_view name : PathComponents(rest)) {
-    *native += '/' + SpellingIn(*native, name);
+    *native += '/' + SpellingIn(*native, Volumes().LongNameOf(name));
   }
   return native;
 }

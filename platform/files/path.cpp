@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::wstring_view kCurrentDrive = L"C:";
-
 bool IsSeparator(wchar_t character) { return character == L'\\' || character == L'/'; }
 
 bool HasDrive(std::wstring_view path) {
@@ -66,9 +64,9 @@ CString PathAppendW(std::wstring_view folder, std::wstring_view name) {
 CString GetFullPathNameW(std::wstring_view path) {
   std::wstring_view volume = PathVolume(path);
   path.remove_prefix(volume.size());
-  if (volume.empty()) volume = kCurrentDrive;
+  if (volume.empty()) volume = kSystemDrive;
   const bool fromCurrentFolder =
-      EqualsNoCase(volume, kCurrentDrive) && (path.empty() || !IsSeparator(path.front()));
+      EqualsNoCase(volume, kSystemDrive) && (path.empty() || !IsSeparator(path.front()));
   const CString rooted = fromCurrentFolder ? PathAppendW(CurrentFolder(), path) : CString(path);
 
   std::vector<std::wstring_view> names;

@@ -8,6 +8,8 @@
 
 inline constexpr int MAX_PATH = 260;
 inline constexpr std::wstring_view kPathSeparators = L"\\/";
+// The root of the file system, and always the current drive.
+inline constexpr std::wstring_view kSystemDrive = L"C:";
 
 // A bare file name, without drive or folder.
 bool PathIsFileSpecW(std::wstring_view path);

@@ -65,6 +65,10 @@ CString& CString::operator+=(wchar_t tail) {
   return *this;
 }
 
+bool IsLetter(wchar_t character) {
+  return UnicodeLocale() ? iswalpha_l(character, UnicodeLocale()) : iswalpha(character);
+}
+
 wchar_t ToUpper(wchar_t character) {
   if (character >= kFirstNonAscii && UnicodeLocale()) {
     return static_cast<wchar_t>(towupper_l(character, UnicodeLocale()));

@@ -62,6 +62,7 @@ using CStringArray = std::vector<CString>;
 template <>
 struct std::hash<CString> : std::hash<std::wstring_view> {};
 
+bool IsLetter(wchar_t character);
 wchar_t ToUpper(wchar_t character);
 wchar_t ToLower(wchar_t character);
 

@@ -107,9 +107,13 @@ CString FromUtf16(std::u16string_view units) {
   return text;
 }
 
+char ToAnsiCharacter(wchar_t character) {
+  return static_cast<char32_t>(character) <= kLastLatin1 ? static_cast<char>(character) : '?';
+}
+
 std::string ToAnsi(std::wstring_view text) {
   std::string bytes;
-  for (const char32_t code : text) bytes += code <= kLastLatin1 ? static_cast<char>(code) : '?';
+  for (const wchar_t character : text) bytes += ToAnsiCharacter(character);
   return bytes;
 }
 

@@ -13,5 +13,6 @@ CString FromUtf8(std::string_view bytes);
 std::u16string ToUtf16(std::wstring_view text);
 CString FromUtf16(std::u16string_view units);
 
+char ToAnsiCharacter(wchar_t character);
 std::string ToAnsi(std::wstring_view text);
 CString FromAnsi(std::string_view bytes);
