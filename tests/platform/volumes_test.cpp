@@ -13,11 +13,11 @@ TEST(Volumes, FileWrittenOnAMappedDriveLiesInTheSharedFolder) {
   const ScratchFolder folder;
   folder.Write(L"data/Long name/old.txt", "old");
   const ScopedValue volumes(Volumes(), VolumeTable{
-      .localDrives = {{L"D:", folder.Path(L"")}},
-      .mappedDrives = {{L"B:", L"\\\\srv\\data"}},
-      .shares = {{L"\\\\srv\\data", {L"D:\\data"}}},
-      .longNames = {{L"LONGNA~1", L"Long name"}},
-  });
+                                           .localDrives = {{L"D:", folder.Path(L"")}},
+                                           .mappedDrives = {{L"B:", L"\\\\srv\\data"}},
+                                           .shares = {{L"\\\\srv\\data", {L"D:\\data"}}},
+                                           .longNames = {{L"LONGNA~1", L"Long name"}},
+                                       });
   ASSERT_TRUE(WriteWholeFile(L"b:\\longna~1\\new.txt", "new", Durability::kTemporary));
   EXPECT_EQ(folder.Read(L"data/Long name/new.txt"), "new");
   EXPECT_EQ(GetLongPathNameW(L"B:/LONGNA~1/new.txt"), L"B:\\Long name\\new.txt");
