@@ -80,6 +80,11 @@ void IXMLDOMNode::SetAttribute(std::wstring_view name, std::wstring_view value) 
   }
 }
 
+void IXMLDOMNode::RemoveAttribute(std::wstring_view name) {
+  std::erase_if(attributes_,
+                [&](const NamedValue& attribute) { return IsSameName(attribute.name, name); });
+}
+
 bool IXMLDOMNode::AppendChild(XmlNode child) {
   if (!child || type_ != NODE_ELEMENT) return false;
   for (const IXMLDOMNode* ancestor = this; ancestor; ancestor = ancestor->parent_) {

@@ -41,6 +41,7 @@ class IXMLDOMNode final : public IUnknown {
   CStringArray AttributeNames() const;
   // Attributes keep the order in which they were first set.
   void SetAttribute(std::wstring_view name, std::wstring_view value);
+  void RemoveAttribute(std::wstring_view name);
 
   // The live list. The text of an element that holds nothing else is not a child.
   const std::vector<XmlNode>& Children() const { return children_; }

@@ -1,0 +1,163 @@
+#include "host/catalog/catalog_item.h"
+
+#include "host/catalog/catalog_manager.h"
+#include "host/util/utilities.h"
+#include "host/util/xml_functions.h"
+#include "platform/files/file.h"
+#include "platform/text/format.h"
+#include "platform/xml/xml_text.h"
+
+namespace {
+
+constexpr std::wstring_view kRootElement = L"Palette";
+constexpr std::wstring_view kGroupElement = L"Group";
+constexpr std::wstring_view kToolElement = L"Tool";
+
+XmlNode NewElement(std::wstring_view name, const GUID& id = CoCreateGuid()) {
+  XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, name);
+  node->SetAttribute(L"id", DvUt::GuidToString(id));
+  return node;
+}
+
+}  // namespace
+
+DvTcCatalogItem::DvTcCatalogItem(XmlNode node) : node_(std::move(node)), id_(GuidAttribute(L"id")) {
+  if (id_ != GUID_NULL) return;
+  id_ = CoCreateGuid();
+  node_->SetAttribute(L"id", DvUt::GuidToString(id_));
+}
+
+DvTcCatalogItem::~DvTcCatalogItem() {
+  if (scheme_) scheme_->Close(*this);
+}
+
+std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::CreateRoot() {
+  return FromNode(NewElement(kRootElement));
+}
+
+std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromNode(XmlNode node) {
+  if (node->IsNamed(kToolElement)) return std::make_unique<DvTcTool>(std::move(node));
+  std::unique_ptr<DvTcCatalogItem> item(new DvTcCatalogItem(node));
+  for (const XmlNode& child : node->Children()) {
+    if (!child->IsNamed(kToolElement) && !child->IsNamed(kGroupElement)) continue;
+    item->children_.emplace_back(FromNode(child))->parent_ = item.get();
+  }
+  return item;
+}
+
+std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view path,
+                                                           CString* refusal) {
+  const auto refuse = [&](CString reason) {
+    if (refusal) *refusal = std::move(reason);
+    return nullptr;
+  };
+  const auto text = ReadWholeFile(path);
+  if (!text) return refuse(Format(L"%s: %s", path, SystemErrorText(GetLastError())));
+  const ParsedXml parsed = ParseXml(*text);
+  if (!parsed.root) return refuse(Format(L"%s:%d: %s", path, parsed.line, parsed.reason));
+  if (!parsed.root->IsNamed(kRootElement)) {
+    return refuse(Format(L"%s:%d: this is not a palette", path, parsed.root->Line()));
+  }
+  return FromNode(parsed.root);
+}
+
+bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
+  return WriteWholeFile(path, WriteXml(*node_));
+}
+
+DvTcTool* DvTcCatalogItem::AsTool() {
+  return GetType() == kTool ? static_cast<DvTcTool*>(this) : nullptr;
+}
+
+void DvTcCatalogItem::SetDescription(std::wstring_view description) {
+  if (GetDescription() != description) node_->SetAttribute(L"description", description);
+}
+
+XmlNode DvTcCatalogItem::GetCustomData() const { return DvUt::GetChildNode(node_, L"CustomData"); }
+
+DvTcCatalogItem* DvTcCatalogItem::AddChild(std::unique_ptr<DvTcCatalogItem> child) {
+  node_->AppendChild(child->node_);
+  child->parent_ = this;
+  return children_.emplace_back(std::move(child)).get();
+}
+
+DvTcCatalogItem* DvTcCatalogItem::Find(const GUID& id) {
+  if (id == id_) return this;
+  for (const auto& child : children_) {
+    if (DvTcCatalogItem* found = child->Find(id)) return found;
+  }
+  return nullptr;
+}
+
+GUID DvTcCatalogItem::GuidAttribute(std::wstring_view name) const {
+  return DvUt::StringToGuid(Attribute(name)).value_or(GUID_NULL);
+}
+
+XmlNode DvTcTool::GetToolData() const { return DvUt::AddNestedChildNode(Node(), L"Data"); }
+
+std::unique_ptr<DvTcTool> DvTcTool::Copy() const {
+  XmlNode copy = Node()->Clone();
+  copy->RemoveAttribute(L"id");
+  return std::make_unique<DvTcTool>(std::move(copy));
+}
+
+void DvTcTool::Restore(const IXMLDOMNode& snapshot) {
+  for (const CString& name : Node()->AttributeNames()) Node()->RemoveAttribute(name);
+  for (const CString& name : snapshot.AttributeNames()) {
+    Node()->SetAttribute(name, *snapshot.Attribute(name));
+  }
+  Node()->RemoveChildren();
+  for (const XmlNode& child : snapshot.Children()) Node()->AppendChild(child->Clone());
+}
+
+DvTcTool::Kind DvTcTool::GetKind() const {
+  return Node()->Attribute(L"flyout") ? kFlyoutTool : kPlainTool;
+}
+
+void DvTcTool::SetKind(Kind kind) {
+  if (kind == kFlyoutTool) return SetFlyoutEnabled(true);
+  Node()->RemoveAttribute(L"flyout");
+}
+
+bool DvTcTool::IsFlyoutEnabled() const { return Attribute(L"flyout") == L"on"; }
+
+void DvTcTool::SetFlyoutEnabled(bool enabled) {
+  if (enabled || GetKind() == kFlyoutTool)
+    Node()->SetAttribute(L"flyout", enabled ? L"on" : L"off");
+}
+
+void DvTcTool::SetCurrentShapeId(const GUID& id) {
+  Node()->SetAttribute(L"currentShape", DvUt::GuidToString(id));
+}
+
+std::vector<GUID> DvTcTool::GetShapeFilter() const {
+  std::vector<GUID> shapes;
+  for (const CString& text : DvUt::ParseDelimitedString(Attribute(L"shapeFilter"), L" ")) {
+    if (const auto id = DvUt::StringToGuid(text)) shapes.push_back(*id);
+  }
+  return shapes;
+}
+
+void DvTcTool::SetShapeFilter(const std::vector<GUID>& shapes) {
+  CStringArray texts;
+  for (const GUID& id : shapes) texts.push_back(DvUt::GuidToString(id));
+  Node()->SetAttribute(L"shapeFilter", DvUt::MakeDelimitedString(texts, L" "));
+}
+
+DvTcTool* DvTcTool::GetCurrentShape() const {
+  if (GetKind() != kFlyoutTool) return nullptr;
+  DvTcCatalogItem* shapes = DvTcGetManager()->FindItem(GetShapeCatalogId(), kPackage);
+  DvTcCatalogItem* shape = shapes ? shapes->Find(GetCurrentShapeId()) : nullptr;
+  return shape ? shape->AsTool() : nullptr;
+}
+
+DvTcStockTool::DvTcStockTool(std::wstring_view kind, const CLSID& toolClass)
+    : DvTcCatalogItem(NewElement(L"StockTool", toolClass)) {
+  SetName(kind);
+}
+
+std::unique_ptr<DvTcTool> DvTcStockTool::CreateTool() const {
+  XmlNode node = NewElement(kToolElement);
+  node->SetAttribute(L"class", DvUt::GuidToString(GetID()));
+  return std::make_unique<DvTcTool>(std::move(node));
+}

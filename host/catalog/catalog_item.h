@@ -1,0 +1,119 @@
+// The items of a catalog file: a root, groups, and tools. An item is a view of its XML element, so
+// whatever the host does not understand in a file is written back as it was.
+//
+//   <Palette id="{...}">
+//     <Tool id="{...}" class="{...}" name="Door"> <Data> ...what the tool saves... </Data> </Tool>
+//     <Group id="{...}" name="Shapes"> ...tools... </Group>
+//   </Palette>
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/guid.h"
+#include "platform/xml/xml_node.h"
+
+class DvTcScheme;
+class DvTcTool;
+
+class DvTcCatalogItem {
+ public:
+  enum Type : uint32_t { kTool = 1, kPackage = 4, kStockTool = 32 };
+
+  // An empty palette.
+  static std::unique_ptr<DvTcCatalogItem> CreateRoot();
+  // Null when the file cannot be used; `refusal` then says "file:line: why".
+  static std::unique_ptr<DvTcCatalogItem> FromFile(std::wstring_view path,
+                                                   CString* refusal = nullptr);
+  // Writes the whole tree of a root item.
+  bool SaveToFile(std::wstring_view path);
+
+  DvTcCatalogItem(const DvTcCatalogItem&) = delete;
+  DvTcCatalogItem& operator=(const DvTcCatalogItem&) = delete;
+  virtual ~DvTcCatalogItem();
+
+  virtual Type GetType() const { return kPackage; }
+  // Null for an item that is no tool.
+  DvTcTool* AsTool();
+
+  const GUID& GetID() const { return id_; }
+  CString GetName() const { return Attribute(L"name"); }
+  void SetName(std::wstring_view name) { node_->SetAttribute(L"name", name); }
+  CString GetDescription() const { return Attribute(L"description"); }
+  void SetDescription(std::wstring_view description);
+  // What the maker of the catalog has noted on the item; null when nothing.
+  XmlNode GetCustomData() const;
+
+  const std::vector<std::unique_ptr<DvTcCatalogItem>>& GetChildren() const { return children_; }
+  DvTcCatalogItem* AddChild(std::unique_ptr<DvTcCatalogItem> child);
+  // Among the item itself and all below it.
+  DvTcCatalogItem* Find(const GUID& id);
+
+  // The scheme that the item's catalog is open in, if any.
+  DvTcScheme* GetScheme() const { return parent_ ? parent_->GetScheme() : scheme_; }
+
+ protected:
+  // An element without an id gets one.
+  explicit DvTcCatalogItem(XmlNode node);
+
+  IXMLDOMNode* Node() const { return node_; }
+  CString Attribute(std::wstring_view name) const { return node_->Attribute(name).value_or(L""); }
+  GUID GuidAttribute(std::wstring_view name) const;
+
+ private:
+  friend class DvTcScheme;
+
+  static std::unique_ptr<DvTcCatalogItem> FromNode(XmlNode node);
+
+  XmlNode node_;
+  GUID id_;
+  DvTcCatalogItem* parent_ = nullptr;
+  DvTcScheme* scheme_ = nullptr;  // of a root
+  std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
+};
+
+class DvTcTool final : public DvTcCatalogItem {
+ public:
+  // A flyout shows the tools of a group, its shapes, under one button.
+  enum Kind : int32_t { kPlainTool = 1, kFlyoutTool = 2 };
+
+  explicit DvTcTool(XmlNode node) : DvTcCatalogItem(std::move(node)) {}
+
+  Type GetType() const override { return kTool; }
+  // The COM class of the tool's object.
+  CLSID GetClass() const { return GuidAttribute(L"class"); }
+  // The node that the tool's object loads and saves.
+  XmlNode GetToolData() const;
+  // A tool like this one under a new id, in no catalog.
+  std::unique_ptr<DvTcTool> Copy() const;
+
+  // Everything about the tool that an edit can change, and the way back to it.
+  XmlNode Snapshot() const { return Node()->Clone(); }
+  void Restore(const IXMLDOMNode& snapshot);
+
+  Kind GetKind() const;
+  // Making a tool a flyout switches the flyout on.
+  void SetKind(Kind kind);
+  bool IsFlyoutEnabled() const;
+  void SetFlyoutEnabled(bool enabled);
+  GUID GetShapeCatalogId() const { return GuidAttribute(L"shapeCatalog"); }
+  GUID GetCurrentShapeId() const { return GuidAttribute(L"currentShape"); }
+  void SetCurrentShapeId(const GUID& id);
+  // The shapes that the flyout offers; empty for all.
+  std::vector<GUID> GetShapeFilter() const;
+  void SetShapeFilter(const std::vector<GUID>& shapes);
+  // Null for a tool that has none.
+  DvTcTool* GetCurrentShape() const;
+};
+
+// The maker of the tools of one COM class, whose id it shares.
+class DvTcStockTool final : public DvTcCatalogItem {
+ public:
+  DvTcStockTool(std::wstring_view kind, const CLSID& toolClass);
+
+  Type GetType() const override { return kStockTool; }
+  // A blank tool, in no catalog yet.
+  std::unique_ptr<DvTcTool> CreateTool() const;
+};

@@ -1,0 +1,66 @@
+// The editor's commands and the macros that run them. In a macro a blank, ';' or a line feed is
+// Enter, "^C" cancels, and '\' waits for the user. What a macro leaves open, the user supplies.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "host/editor/documents.h"
+#include "host/geometry/geometry.h"
+
+enum class CommandOutcome { kDone, kCancelled, kFailed };
+
+// Where a running command gets its input.
+class DvEdInput {
+ public:
+  explicit DvEdInput(std::wstring_view macro);
+
+  // Nothing for Enter, and when the user cancels.
+  std::optional<DvGePoint3d> getPoint(std::wstring_view prompt);
+  // The rest of the macro's line, else the user's answer.
+  std::optional<CString> getText(std::wstring_view prompt);
+
+ private:
+  friend CommandOutcome dvedRunMacro(std::wstring_view macro);
+
+  CString take(std::wstring_view ends);
+
+  CString rest_;
+};
+
+// A command exists while its object does: `const DvEdCommand kLine(L"LINE", DrawLine);`
+class DvEdCommand {
+ public:
+  using Handler = CommandOutcome (*)(DvEdInput& input);
+
+  DvEdCommand(std::wstring_view name, Handler handler);
+  DvEdCommand(const DvEdCommand&) = delete;
+  DvEdCommand& operator=(const DvEdCommand&) = delete;
+  ~DvEdCommand();
+
+ private:
+  std::wstring_view name_;
+};
+
+// Echoes the macro and runs its commands in the current document. The macro ends at a command that
+// the host does not have.
+CommandOutcome dvedRunMacro(std::wstring_view macro);
+
+// Runs what was sent to documents for execution.
+void dvedRunQueuedCommands();
+
+// One command in the current document. What it changed in the drawing is taken back when the scope
+// ends, unless the command was finished.
+class [[nodiscard]] DvEdCommandScope {
+ public:
+  DvEdCommandScope();
+  DvEdCommandScope(const DvEdCommandScope&) = delete;
+  DvEdCommandScope& operator=(const DvEdCommandScope&) = delete;
+  ~DvEdCommandScope();
+
+  void finish(CommandOutcome outcome) { done_ = outcome == CommandOutcome::kDone; }
+
+ private:
+  DvApDocument* document_;  // null inside another command, of which this one is then a part
+  bool done_ = false;
+};

@@ -1,0 +1,52 @@
+#include "host/editor/documents.h"
+
+#include "host/db/host_services.h"
+
+namespace {
+
+DvDbDatabase* DatabaseOf(const DvApDocument* document) {
+  return document ? document->database() : nullptr;
+}
+
+}  // namespace
+
+DvApDocManager* dvDocManagerPtr() {
+  static DvApDocManager manager;
+  return &manager;
+}
+
+DvDbDatabase* dvCurrentDatabase() { return DatabaseOf(dvDocManagerPtr()->curDocument()); }
+
+DvDbDatabase* dvActiveDatabase() { return DatabaseOf(dvDocManagerPtr()->activeDocument()); }
+
+DvApDocument* DvApDocManager::document(const DvDbDatabase* database) const {
+  for (const auto& open : documents_) {
+    if (open->database() == database) return open.get();
+  }
+  return nullptr;
+}
+
+DvApDocument* DvApDocManager::addDocument(std::unique_ptr<DvDbDatabase> database) {
+  activateDocument(
+      documents_.emplace_back(std::make_unique<DvApDocument>(std::move(database))).get());
+  return active_;
+}
+
+void DvApDocManager::activateDocument(DvApDocument* document) {
+  active_ = current_ = document;
+  dvdbHostApplicationServices()->setWorkingDatabase(DatabaseOf(document));
+}
+
+void DvApDocManager::closeAll() {
+  activateDocument(nullptr);
+  queue_.clear();
+  documents_.clear();
+}
+
+void DvApDocManager::sendStringToExecute(DvApDocument* document, std::wstring_view macro) {
+  if (document) queue_.push_back({document, macro});
+}
+
+std::vector<DvApDocManager::QueuedCommand> DvApDocManager::takeQueuedCommands() {
+  return std::exchange(queue_, {});
+}

@@ -1,0 +1,112 @@
+#include "host/editor/system_variables.h"
+
+#include <map>
+
+#include "host/db/records.h"
+#include "host/editor/documents.h"
+#include "platform/files/path.h"
+
+namespace {
+
+// A setting that the drawing holds. `set` is given a value of the type that `get` answers.
+struct DrawingVariable {
+  std::wstring_view name;
+  resbuf (*get)(const DvDbDatabase& drawing);
+  ErrorStatus (*set)(DvDbDatabase& drawing, const resbuf& value) = nullptr;
+};
+
+template <class Record, auto kGet, auto kSet>
+constexpr DrawingVariable RecordSetting(std::wstring_view name) {
+  return {name,
+          [](const DvDbDatabase& drawing) { return TextValue(RecordName((drawing.*kGet)())); },
+          [](DvDbDatabase& drawing, const resbuf& value) {
+            return (drawing.*kSet)(FindRecord<Record>(drawing, *value.get<CString>()));
+          }};
+}
+
+template <class Value, auto kGet, auto kSet>
+constexpr DrawingVariable NumberSetting(std::wstring_view name) {
+  constexpr bool kReal = std::floating_point<Value>;
+  return {name,
+          [](const DvDbDatabase& drawing) {
+            if constexpr (kReal) {
+              return RealValue((drawing.*kGet)());
+            } else {
+              return ShortValue((drawing.*kGet)());
+            }
+          },
+          [](DvDbDatabase& drawing, const resbuf& value) {
+            using Stored = std::conditional_t<kReal, double, int16_t>;
+            return (drawing.*kSet)(static_cast<Value>(*value.get<Stored>()));
+          }};
+}
+
+using Db = DvDbDatabase;
+
+constexpr DrawingVariable kDrawingVariables[] = {
+    RecordSetting<DvDbLayerTableRecord, &Db::clayer, &Db::setClayer>(L"CLAYER"),
+    RecordSetting<DvDbLinetypeTableRecord, &Db::celtype, &Db::setCeltype>(L"CELTYPE"),
+    RecordSetting<DvDbTextStyleTableRecord, &Db::textstyle, &Db::setTextstyle>(L"TEXTSTYLE"),
+    NumberSetting<double, &Db::celtscale, &Db::setCeltscale>(L"CELTSCALE"),
+    NumberSetting<LineWeight, &Db::celweight, &Db::setCelweight>(L"CELWEIGHT"),
+    NumberSetting<int16_t, &Db::insunits, &Db::setInsunits>(L"INSUNITS"),
+    {L"CECOLOR", [](const Db& drawing) { return TextValue(drawing.cecolor().toText()); },
+     [](Db& drawing, const resbuf& value) {
+       const auto color = DvCmColor::parse(*value.get<CString>());
+       return color ? drawing.setCecolor(*color) : eInvalidInput;
+     }},
+    {L"DWGTITLED", [](const Db& drawing) { return ShortValue(!drawing.getFilename().IsEmpty()); }},
+    {L"DWGNAME",
+     [](const Db& drawing) { return TextValue(PathFindFileNameW(drawing.getFilename())); }},
+    {L"DWGPREFIX",
+     [](const Db& drawing) {
+       const CString& file = drawing.getFilename();
+       return TextValue(file.Left(file.GetLength() - PathFindFileNameW(file).GetLength()));
+     }},
+};
+
+using EditorVariables = std::map<CString, resbuf, LessNoCase>;
+
+EditorVariables StartingValues() {
+  return {
+      {L"ATTREQ", ShortValue(1)},
+      {L"BLOCKEDITOR", ShortValue(0)},
+      {L"INSUNITSDEFSOURCE", ShortValue(1)},
+      {L"INSUNITSDEFTARGET", ShortValue(1)},
+      {L"OSMODE", ShortValue(37)},
+      {L"PROXYWEBSEARCH", ShortValue(1)},
+  };
+}
+
+EditorVariables& Editor() {
+  static EditorVariables variables = StartingValues();
+  return variables;
+}
+
+const DrawingVariable* FindDrawingVariable(std::wstring_view name) {
+  for (const DrawingVariable& variable : kDrawingVariables) {
+    if (EqualsNoCase(variable.name, name)) return &variable;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<resbuf> dvedGetVar(std::wstring_view name) {
+  if (const auto found = Editor().find(name); found != Editor().end()) return found->second;
+  const DrawingVariable* variable = FindDrawingVariable(name);
+  if (!variable || !dvCurrentDatabase()) return std::nullopt;
+  return variable->get(*dvCurrentDatabase());
+}
+
+bool dvedSetVar(std::wstring_view name, const resbuf& value) {
+  const std::optional<resbuf> present = dvedGetVar(name);
+  if (!present || present->resval.index() != value.resval.index()) return false;
+  if (const DrawingVariable* variable = FindDrawingVariable(name)) {
+    return variable->set && variable->set(*dvCurrentDatabase(), value) == eOk;
+  }
+  Editor().find(name)->second.resval = value.resval;
+  return true;
+}
+
+void dvedResetVariables() { Editor() = StartingValues(); }

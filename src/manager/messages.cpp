@@ -1,0 +1,35 @@
+#include "src/manager/messages.h"
+
+#include <vector>
+
+#include "host/editor/editor.h"
+#include "src/resources/resource_library.h"
+
+namespace {
+
+constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
+    {kMessageLayerHidden, IDS_LAYER_HIDDEN},
+    {kMessageArrowBlockMissing, IDS_ARROW_BLOCK_MISSING},
+    {kMessageHatchFailed, IDS_HATCH_FAILED},
+    {kMessagePatternFileNotFound, IDS_PATTERN_FILE_NOT_FOUND},
+    {kMessageBlockNotInSource, IDS_BLOCK_NOT_IN_SOURCE},
+    {kMessageSourceNotFound, IDS_SOURCE_NOT_FOUND},
+    {kMessageImageNotFound, IDS_IMAGE_NOT_FOUND},
+    {kMessageImageNotReadable, IDS_IMAGE_NOT_READABLE},
+    {kMessageTableFailed, IDS_TABLE_FAILED},
+};
+
+}  // namespace
+
+StringId CMessageSource::GetMessageId(MessageCode code) const {
+  for (const auto& [known, text] : kMessageTexts) {
+    if (known == code) return text;
+  }
+  return kNoString;
+}
+
+void CMessageSource::PrintMessage(const ERROR_MESSAGE& message, bool postPrompt) const {
+  const std::vector<FormatArgument> arguments(message.arguments.begin(), message.arguments.end());
+  dvutPrintf(L"\n%s", FormatList(DvTcLoadString(GetMessageId(message.code)), arguments));
+  if (postPrompt) dvedPostCommandPrompt();
+}

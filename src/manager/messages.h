@@ -1,0 +1,37 @@
+// What tools and properties tell the user on the command line. A message is known by a code, for
+// which the running tool names the text.
+#pragma once
+
+#include <span>
+
+#include "platform/text/cstring.h"
+#include "src/resources/string_ids.h"
+
+enum MessageCode : int32_t {
+  kMessageLayerHidden = 1,        // layer
+  kMessageArrowBlockMissing = 2,  // dimension style
+  kMessageHatchFailed = 3,
+  kMessagePatternFileNotFound = 4,
+  kMessageBlockNotInSource = 5,  // block, drawing
+  kMessageSourceNotFound = 6,    // drawing, block
+  kMessageImageNotFound = 7,     // file
+  kMessageImageNotReadable = 8,  // file
+  kMessageTableFailed = 9,
+};
+
+struct ERROR_MESSAGE {
+  MessageCode code;
+  CStringArray arguments;
+};
+
+class CMessageSource {
+ public:
+  // kNoString for an unknown code.
+  virtual StringId GetMessageId(MessageCode code) const;
+
+  // Prints at once, on a line of its own.
+  void PrintMessage(const ERROR_MESSAGE& message, bool postPrompt = false) const;
+
+ protected:
+  ~CMessageSource() = default;
+};

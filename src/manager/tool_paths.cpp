@@ -1,0 +1,56 @@
+#include "src/manager/tool_paths.h"
+
+#include <algorithm>
+
+#include "host/db/host_services.h"
+#include "host/editor/editor.h"
+#include "host/util/utilities.h"
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+
+const CString& DvTcGetRoamableRootFolder() {
+  static const CString folder =
+      PathRemoveBackslashW(dvdbHostApplicationServices()->roamableRootFolder());
+  return folder;
+}
+
+const CString& DvTcGetRoamableSupportFolder() {
+  static const CString folder = PathAppendW(DvTcGetRoamableRootFolder(), L"Support");
+  return folder;
+}
+
+const CString& DvTcGetInstallFolder() {
+  static const CString folder = DvUt::GetExecutablePath();
+  return folder;
+}
+
+const CString& DvTcGetSampleFolder() {
+  static const CString folder = PathAppendW(DvTcGetInstallFolder(), L"Sample");
+  return folder;
+}
+
+CString DvTcGetProgramName() { return dvdbHostApplicationServices()->product(); }
+
+CString DvTcExpandToolPathVariables(CString path) {
+  if (path.Find(L"%") == CString::kNotFound) return path;
+  ExpandPathVariables(path);
+  return path.Replace(L"%RoamableSupportFolder%", DvTcGetRoamableSupportFolder())
+      .Replace(L"%InstallFolder%", DvTcGetInstallFolder())
+      .Replace(L"%SampleFolder%", DvTcGetSampleFolder())
+      .Replace(L"%ProgramName%", DvTcGetProgramName());
+}
+
+std::optional<CString> DvTcFindFile(const CString& path) {
+  const CString expanded = DvTcExpandToolPathVariables(path);
+  if (!PathIsFileSpecW(expanded) && PathFileExistsW(expanded)) return expanded;
+  return dvedFindFile(PathFindFileNameW(expanded));
+}
+
+bool DvTcHasExtension(std::wstring_view path, std::wstring_view extension) {
+  return EqualsNoCase(PathFindExtensionW(path), extension);
+}
+
+bool DvTcArrayHasExtension(std::span<const CString> paths, std::wstring_view extension) {
+  return std::ranges::any_of(
+      paths, [&](const CString& path) { return DvTcHasExtension(path, extension); });
+}

@@ -1,0 +1,26 @@
+// The folder variables that a tool's paths may hold, and finding the files that those paths name.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/text/cstring.h"
+
+const CString& DvTcGetRoamableRootFolder();
+const CString& DvTcGetRoamableSupportFolder();
+const CString& DvTcGetInstallFolder();
+const CString& DvTcGetSampleFolder();
+CString DvTcGetProgramName();
+
+// Expands the host's variables, then %RoamableSupportFolder%, %InstallFolder%, %SampleFolder% and
+// %ProgramName%.
+CString DvTcExpandToolPathVariables(CString path);
+
+// The file that a stored path stands for: the expanded path itself when it has a folder and exists,
+// else the file of that name on the host's support path.
+std::optional<CString> DvTcFindFile(const CString& path);
+
+// `extension` has its dot. Letter case is ignored.
+bool DvTcHasExtension(std::wstring_view path, std::wstring_view extension);
+bool DvTcArrayHasExtension(std::span<const CString> paths, std::wstring_view extension);
