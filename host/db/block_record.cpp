@@ -1,7 +1,6 @@
 #include "host/db/block_record.h"
 
-#include "host/db/records.h"
-#include "host/db/reserved_strings.h"
+#include "platform/text/format.h"
 
 DV_DEFINE_CLASS(DvDbBlockTableRecord, DvDbSymbolTableRecord);
 
@@ -11,16 +10,23 @@ DvDbObjectIdArray DvDbBlockTableRecord::entityIds() const {
   return ids;
 }
 
+DvDbExtents DvDbBlockTableRecord::getGeomExtents() const {
+  DvDbExtents extents;
+  for (const DvDbObjectId id : entityIds()) {
+    extents.addExtents(Peek<DvDbEntity>(id)->getGeomExtents());
+  }
+  return extents;
+}
+
+void DvDbBlockTableRecord::setExternalReference(std::wstring_view path, bool overlaid) {
+  write(pathName_, path);
+  write(overlaid_, overlaid);
+}
+
 DbPtr<DvDbEntity> DvDbBlockTableRecord::appendDvDbEntity(std::unique_ptr<DvDbEntity> entity) {
   assertWriteEnabled();
   if (!database()) return eNoDatabase;
-  if (entity->layerId().isNull()) {
-    entity->setLayer(FindRecord<DvDbLayerTableRecord>(*database(), kLayerZero));
-  }
-  if (entity->linetypeId().isNull()) {
-    entity->setLinetype(FindRecord<DvDbLinetypeTableRecord>(
-        *database(), dvdbGetReservedString(ReservedString::kByLayer)));
-  }
+  entity->completeFor(*database());
   return database()->addDvDbObject(std::move(entity), objectId());
 }
 
@@ -28,4 +34,17 @@ void DvDbBlockTableRecord::visitFields(DvDbFieldVisitor& visit) {
   DvDbSymbolTableRecord::visitFields(visit);
   visit(L"origin", origin_);
   visit(L"comments", comments_);
+  visit(L"explodable", explodable_);
+  visit(L"units", insertUnits_);
+  visit(L"annotative", annotative_);
+  visit(L"path", pathName_);
+  visit(L"overlay", overlaid_);
+}
+
+CString NewAnonymousBlockName(const DvDbDatabase& database) {
+  const auto* table = Peek<DvDbSymbolTable>(database.symbolTableId(SymbolTableKind::kBlocks));
+  for (size_t number = table->ownedIds().size();; ++number) {
+    CString name = Format(L"*U%d", number);
+    if (!table->has(name)) return name;
+  }
 }

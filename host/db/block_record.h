@@ -6,6 +6,7 @@
 
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
+#include "host/db/units.h"
 
 inline constexpr std::wstring_view kModelSpace = L"*Model_Space";
 
@@ -17,9 +18,28 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
   void setOrigin(const DvGePoint3d& origin) { write(origin_, origin); }
   const CString& comments() const { return comments_; }
   void setComments(std::wstring_view comments) { write(comments_, comments); }
+  bool explodable() const { return explodable_; }
+  void setExplodable(bool explodable) { write(explodable_, explodable); }
+  int16_t blockInsertUnits() const { return insertUnits_; }
+  void setBlockInsertUnits(int16_t units) { write(insertUnits_, units); }
+  // References to an annotative block are sized for the paper, not in drawing units.
+  bool annotative() const { return annotative_; }
+  void setAnnotative(bool annotative) { write(annotative_, annotative); }
+
+  bool isModelSpace() const { return EqualsNoCase(name(), kModelSpace); }
+  // Made by the host for one use. Its name means nothing in another drawing.
+  bool isAnonymous() const { return name().View().starts_with(L'*') && !isModelSpace(); }
+
+  // An external reference shows the model space of another file. An overlaid one is left behind
+  // when its drawing becomes an external reference itself.
+  bool isFromExternalReference() const { return !pathName_.IsEmpty(); }
+  bool isFromOverlayReference() const { return isFromExternalReference() && overlaid_; }
+  const CString& pathName() const { return pathName_; }
+  void setExternalReference(std::wstring_view path, bool overlaid);
 
   // In drawing order.
   DvDbObjectIdArray entityIds() const;
+  DvDbExtents getGeomExtents() const;
   DbPtr<DvDbEntity> appendDvDbEntity(std::unique_ptr<DvDbEntity> entity);
 
   void visitFields(DvDbFieldVisitor& visit) override;
@@ -27,7 +47,18 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
  private:
   DvGePoint3d origin_;
   CString comments_;
+  bool explodable_ = true;
+  int16_t insertUnits_ = kUnitsUndefined;
+  bool annotative_ = false;
+  CString pathName_;
+  bool overlaid_ = false;
 };
+
+CString NewAnonymousBlockName(const DvDbDatabase& database);
+
+inline DvDbObjectId ModelSpaceId(const DvDbDatabase& database) {
+  return FindRecord<DvDbBlockTableRecord>(database, kModelSpace);
+}
 
 inline DbPtr<DvDbBlockTableRecord> OpenModelSpace(const DvDbDatabase& database,
                                                   OpenMode mode = kForRead) {

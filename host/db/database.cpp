@@ -100,6 +100,17 @@ void DvDbDatabase::adopt(DvDbObjectId id, DvDbObjectId owner) {
   slots_[owner.index_].owned.push_back(id);
 }
 
+DbPtr<DvDbObject> DvDbDatabase::replaceObject(DbPtr<DvDbObject> old,
+                                              std::unique_ptr<DvDbObject> object) {
+  if (!old || !object || old->database() != this) return eInvalidInput;
+  old->assertWriteEnabled();
+  const DvDbObjectId id = old.id();
+  object->residence_ = DvDbObject::Place{.database = this, .id = id, .owner = old->ownerId()};
+  old = {};
+  slots_[id.index_].object = std::move(object);
+  return open(id, kForWrite);
+}
+
 DvDbObjectIdArray DvDbDatabase::ownedBy(DvDbObjectId owner) const {
   DvDbObjectIdArray ids;
   for (const DvDbObjectId id : slots_[owner.index_].owned) {

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/db/line_weight.h"
 #include "host/db/object.h"
 #include "host/db/undo_controller.h"
+#include "platform/files/file.h"
 
 enum class SymbolTableKind { kLinetypes, kTextStyles, kLayers, kDimStyles, kBlocks };
 inline constexpr SymbolTableKind kSymbolTableKinds[] = {
@@ -26,9 +30,22 @@ struct DvDbHeader {
   double celtscale = 1;
   LineWeight celweight = kLnWtByLayer;
   int16_t insunits = 0;
+  int16_t measurement = 0;  // 1 is metric
+  DvGePoint3d limmin;
+  DvGePoint3d limmax{12, 9};
+  DvGePoint3d insbase;
+  bool annotativeDwg = false;
+  DvDbObjectId currentLayout;
 
   void visitFields(DvDbFieldVisitor& visit);
+  bool hasSoundFields() const;
 };
+
+// What becomes of a record that is cloned into a drawing that has one of its name.
+enum DuplicateRecordCloning : int32_t { kDrcIgnore = 1, kDrcReplace = 2 };
+
+// From originals to their clones, or to what stands in for them.
+using DvDbIdMapping = std::unordered_map<DvDbObjectId, DvDbObjectId>;
 
 class DvDbDatabase {
  public:
@@ -47,6 +64,30 @@ class DvDbDatabase {
   DbPtr<DvDbObject> addDvDbObject(std::unique_ptr<DvDbObject> object, DvDbObjectId owner = {});
   // Gives an object that was added without an owner to one. Any other object stays where it is.
   void adopt(DvDbObjectId id, DvDbObjectId owner);
+  // Puts another object under an id, and answers it open for writing. What the old one owned stays.
+  DbPtr<DvDbObject> replaceObject(DbPtr<DvDbObject> old, std::unique_ptr<DvDbObject> object);
+
+  // These fill a new database; one that fails leaves it as it was. The last goes by the extension.
+  ErrorStatus readDwgFile(std::wstring_view path);
+  ErrorStatus dxfIn(std::wstring_view path);
+  ErrorStatus readFile(std::wstring_view path);
+  // One line on why the last read failed, or on what it left out. Usually empty.
+  const CString& readReport() const { return readReport_; }
+  ErrorStatus saveAs(std::wstring_view path, Durability durability = Durability::kFlushed);
+  // A small picture of the drawing as pixel art, which is saved with it. May be empty.
+  const CString& thumbnail() const { return thumbnail_; }
+  void setThumbnail(std::wstring_view art) { thumbnail_ = art; }
+
+  // Cloning brings along the records and styles that the clones refer to, unless the target has
+  // them by name. It fails with eSelfReference rather than make a block contain itself.
+  //
+  // Clones entities into a block, or records into a symbol table. The rule is for those records.
+  ErrorStatus wblockCloneObjects(std::span<const DvDbObjectId> ids, DvDbObjectId owner,
+                                 DvDbIdMapping& mapping, DuplicateRecordCloning rule) const;
+  // Makes a new drawing whose model space holds the entities of a block.
+  ErrorStatus wblock(std::unique_ptr<DvDbDatabase>& drawing, DvDbObjectId block) const;
+  // Defines, or redefines, a block from the model space and the base point of another drawing.
+  ErrorStatus insert(DvDbObjectId& block, std::wstring_view name, const DvDbDatabase& source);
 
   // The file that was read or saved last; empty for a drawing that has none.
   const CString& getFilename() const { return filename_; }
@@ -63,6 +104,11 @@ class DvDbDatabase {
   double celtscale() const { return header_.celtscale; }
   LineWeight celweight() const { return header_.celweight; }
   int16_t insunits() const { return header_.insunits; }
+  int16_t measurement() const { return header_.measurement; }
+  const DvGePoint3d& limmin() const { return header_.limmin; }
+  const DvGePoint3d& limmax() const { return header_.limmax; }
+  const DvGePoint3d& insbase() const { return header_.insbase; }
+  bool annotativeDwg() const { return header_.annotativeDwg; }
 
   // A setter refuses what the setting cannot hold, such as a frozen layer or a scale of zero.
   ErrorStatus setClayer(DvDbObjectId layer);
@@ -72,6 +118,10 @@ class DvDbDatabase {
   ErrorStatus setCeltscale(double scale);
   ErrorStatus setCelweight(LineWeight weight);
   ErrorStatus setInsunits(int16_t units);
+  ErrorStatus setMeasurement(int16_t measurement);
+  void setLimmin(const DvGePoint3d& corner) { header_.limmin = corner; }
+  void setLimmax(const DvGePoint3d& corner) { header_.limmax = corner; }
+  void setInsbase(const DvGePoint3d& point) { header_.insbase = point; }
 
  private:
   friend class DvDbObject;
@@ -103,6 +153,9 @@ class DvDbDatabase {
   // Stores the id of an object of this drawing and of that class in the header.
   ErrorStatus setCurrent(DvDbObjectId& setting, DvDbObjectId id, const DvRxClass* kind);
 
+  // The reader answers false for a damaged file.
+  ErrorStatus readWith(std::wstring_view path, const std::function<bool(std::string_view)>& reader);
+
   void beginJournal();
   void endJournal(bool takeBack);
 
@@ -113,6 +166,8 @@ class DvDbDatabase {
   DvDbObjectId namedObjects_;
   DvDbHeader header_;
   CString filename_;
+  CString readReport_;
+  CString thumbnail_;
   std::optional<Journal> journal_;
   DvDbUndoController undoController_{*this};
 };

@@ -1,7 +1,9 @@
 #include "host/db/entity.h"
 
 #include "host/db/records.h"
+#include "host/db/reserved_strings.h"
 #include "platform/scope_exit.h"
+#include "platform/text/format.h"
 
 DV_DEFINE_CLASS(DvDbEntity, DvDbObject);
 
@@ -13,6 +15,10 @@ class ExtentsCollector final : public DvGiWorldDraw {
 
   void polyline(std::span<const DvGePoint3d> points, bool) override {
     for (const DvGePoint3d& point : points) extents_.addPoint(transform_ * point);
+  }
+
+  void arc(const DvGeArc& arc) override {
+    extents_.addExtents(arc.transformedBy(transform_).extents());
   }
 
   void fill(std::span<const DvGePoint3dArray> loops) override {
@@ -38,6 +44,15 @@ class ExtentsCollector final : public DvGiWorldDraw {
 
 }  // namespace
 
+CString ListedText(double number) {
+  constexpr double kNoise = 1e-9;
+  return Format(L"%.10g", std::abs(number) < kNoise ? 0.0 : number);
+}
+
+CString ListedText(const DvGePoint3d& point) {
+  return Format(L"%s,%s", ListedText(point.x), ListedText(point.y));
+}
+
 CString DvDbEntity::layer() const { return RecordName(layer_); }
 
 CString DvDbEntity::linetype() const { return RecordName(linetype_); }
@@ -48,6 +63,23 @@ void DvDbEntity::setDatabaseDefaults(const DvDbDatabase& database) {
   setColor(database.cecolor());
   setLinetypeScale(database.celtscale());
   setLineWeight(database.celweight());
+}
+
+void DvDbEntity::setPropertiesFrom(const DvDbEntity& other) {
+  setLayer(other.layer_);
+  setLinetype(other.linetype_);
+  setColor(other.color_);
+  setLinetypeScale(other.linetypeScale_);
+  setLineWeight(other.lineWeight_);
+  setPlotStyleName(other.plotStyleName_);
+}
+
+void DvDbEntity::completeFor(const DvDbDatabase& database) {
+  if (layer_.isNull()) setLayer(FindRecord<DvDbLayerTableRecord>(database, kLayerZero));
+  if (linetype_.isNull()) {
+    setLinetype(FindRecord<DvDbLinetypeTableRecord>(
+        database, dvdbGetReservedString(ReservedString::kByLayer)));
+  }
 }
 
 DvDbExtents DvDbEntity::getGeomExtents() const {

@@ -15,6 +15,10 @@ struct DvDbDescription {
   std::vector<std::pair<std::wstring_view, CString>> details;
 };
 
+// As a listing shows them: without the noise of arithmetic, and a point without its Z.
+CString ListedText(double number);
+CString ListedText(const DvGePoint3d& point);
+
 class DvDbEntity : public DvDbObject {
   DV_DECLARE_CLASS();
 
@@ -37,10 +41,14 @@ class DvDbEntity : public DvDbObject {
 
   // Takes the drawing's current general properties.
   void setDatabaseDefaults(const DvDbDatabase& database);
+  void setPropertiesFrom(const DvDbEntity& other);
+  // Gives the records that the entity needs and does not name the ones that every drawing has.
+  virtual void completeFor(const DvDbDatabase& database);
 
   DvDbExtents getGeomExtents() const;
 
   virtual void worldDraw(DvGiWorldDraw& draw) const = 0;
+  // Moves, turns, mirrors or scales evenly. Not every entity can follow an uneven scale.
   virtual void transformBy(const DvGeMatrix3d& transform) = 0;
   virtual DvDbDescription describe() const = 0;
   void visitFields(DvDbFieldVisitor& visit) override;
@@ -53,3 +61,11 @@ class DvDbEntity : public DvDbObject {
   LineWeight lineWeight_ = kLnWtByLayer;
   CString plotStyleName_ = L"ByLayer";
 };
+
+// Stands in the body of an entity class, for the four operations that each has its own form of.
+#define DV_DECLARE_ENTITY()                                 \
+  DV_DECLARE_CLASS();                                       \
+  void worldDraw(DvGiWorldDraw& draw) const override;       \
+  void transformBy(const DvGeMatrix3d& transform) override; \
+  DvDbDescription describe() const override;                \
+  void visitFields(DvDbFieldVisitor& visit) override

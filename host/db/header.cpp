@@ -1,8 +1,10 @@
 // The current settings of a drawing, and what a new drawing starts with.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/layout.h"
 #include "host/db/records.h"
 #include "host/db/reserved_strings.h"
+#include "host/db/scale.h"
 
 namespace {
 
@@ -29,6 +31,17 @@ void DvDbHeader::visitFields(DvDbFieldVisitor& visit) {
   visit(L"celtscale", celtscale);
   visit(L"celweight", celweight);
   visit(L"insunits", insunits);
+  visit(L"measurement", measurement);
+  visit(L"limmin", limmin);
+  visit(L"limmax", limmax);
+  visit(L"insbase", insbase);
+  visit(L"annotative", annotativeDwg);
+  visit(L"layout", currentLayout, DvDbLayout::desc());
+}
+
+bool DvDbHeader::hasSoundFields() const {
+  return clayer.isValid() && celtype.isValid() && textstyle.isValid() && celtscale > 0 &&
+         insunits >= 0;
 }
 
 void DvDbDatabase::buildDefaultDrawing() {
@@ -48,6 +61,8 @@ void DvDbDatabase::buildDefaultDrawing() {
   header_.clayer = layer.id();
 
   static_cast<void>(AddNamed<DvDbBlockTableRecord>(*this, kModelSpace));
+  header_.currentLayout = AddModelLayout(*this);
+  AddDefaultScales(*this);
 }
 
 ErrorStatus DvDbDatabase::setCurrent(DvDbObjectId& setting, DvDbObjectId id,
@@ -85,4 +100,8 @@ ErrorStatus DvDbDatabase::setCelweight(LineWeight weight) {
 
 ErrorStatus DvDbDatabase::setInsunits(int16_t units) {
   return SetIf(units >= 0, header_.insunits, units);
+}
+
+ErrorStatus DvDbDatabase::setMeasurement(int16_t measurement) {
+  return SetIf(measurement == 0 || measurement == 1, header_.measurement, measurement);
 }

@@ -32,6 +32,10 @@ class DvDbObject : public DvRxObject {
   void erase() { write(residence_.erased, true); }
 
   virtual void visitFields(DvDbFieldVisitor& visit);
+  // Asked of every object that a file has filled, before anything is drawn. False refuses the file.
+  virtual bool hasSoundFields() const { return true; }
+  // Whether this object may serve in place of one of the same name that comes from another drawing.
+  virtual bool canStandInFor(const DvDbObject& other) const { return isA() == other.isA(); }
 
  protected:
   DvDbObject() = default;
@@ -147,4 +151,10 @@ const DvDbObject* dvdbPeekObject(DvDbObjectId id);
 template <std::derived_from<DvDbObject> Class>
 const Class* Peek(DvDbObjectId id) {
   return dynamic_cast<const Class*>(dvdbPeekObject(id));
+}
+
+// For looking only: listing the ids among an object's fields changes nothing.
+template <class Action>
+void ForEachIdOf(const DvDbObject& object, Action action) {
+  ForEachId(const_cast<DvDbObject&>(object), [&](DvDbObjectId id) { action(id); });
 }

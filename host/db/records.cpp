@@ -42,6 +42,13 @@ void DvDbFont::visitFields(DvDbFieldVisitor& visit) {
   visit(L"pitchAndFamily", pitchAndFamily);
 }
 
+// A nameless style is known by its shape file.
+bool DvDbTextStyleTableRecord::canStandInFor(const DvDbObject& other) const {
+  const auto* style = dynamic_cast<const DvDbTextStyleTableRecord*>(&other);
+  return style &&
+         (!name().IsEmpty() || EqualsNoCase(settings_.fileName, style->settings_.fileName));
+}
+
 void DvDbTextStyleTableRecord::visitFields(DvDbFieldVisitor& visit) {
   DvDbSymbolTableRecord::visitFields(visit);
   visit(L"file", settings_.fileName);

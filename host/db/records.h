@@ -106,6 +106,7 @@ class DvDbTextStyleTableRecord : public DvDbRecordOf<SymbolTableKind::kTextStyle
   const DvDbTextStyleSettings& settings() const { return settings_; }
   DvDbTextStyleSettings& editSettings() { return edit(settings_); }
 
+  bool canStandInFor(const DvDbObject& other) const override;
   void visitFields(DvDbFieldVisitor& visit) override;
 
  private:

@@ -2,13 +2,14 @@
 // describes its geometry once. Coordinates are those of the entity's own block.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "host/db/color.h"
-#include "host/geometry/geometry.h"
+#include "host/db/object_id.h"
+#include "host/geometry/arc.h"
 
 class DvDbEntity;
 
@@ -24,6 +25,22 @@ struct DvGiText {
   double width() const { return 0.7 * height * static_cast<double>(text.size()); }
 };
 
+struct DvGiGradient {
+  DvCmColor first;
+  DvCmColor second;
+  // How much of the second colour a point has, from 0 to 1.
+  std::function<double(const DvGePoint3d&)> shade;
+};
+
+// Where a picture lies: its lower left corner, its lower edge and its left edge.
+struct DvGiImageFrame {
+  DvGePoint3d origin;
+  DvGeVector3d u{1, 0};
+  DvGeVector3d v{0, 1};
+
+  DvGePoint3dArray corners() const { return {origin, origin + u, origin + u + v, origin + v}; }
+};
+
 class DvGiWorldDraw {
  public:
   virtual void polyline(std::span<const DvGePoint3d> points, bool closed = false) = 0;
@@ -35,6 +52,15 @@ class DvGiWorldDraw {
   virtual void part(const DvDbEntity& entity, const DvGeMatrix3d& transform = {}) = 0;
   // The colour of what this entity draws next. ByBlock goes back to the entity's own.
   virtual void setColor(const DvCmColor& /*color*/) {}
+
+  // A receiver that cares only for shapes gets these as the simpler primitives.
+  virtual void arc(const DvGeArc& arc) { polyline(arc.flatten()); }
+  virtual void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient&) {
+    fill(loops);
+  }
+  virtual void image(const DvGiImageFrame& frame, DvDbObjectId /*definition*/) {
+    polyline(frame.corners(), true);
+  }
 
  protected:
   ~DvGiWorldDraw() = default;

@@ -65,6 +65,7 @@ struct DvGeMatrix3d {
   // Whether the XY plane is turned over.
   bool mirrors() const { return xAxis.x * yAxis.y < xAxis.y * yAxis.x; }
   std::optional<DvGeMatrix3d> inverse() const;
+  bool operator==(const DvGeMatrix3d&) const = default;
 
   DvGeVector3d operator*(const DvGeVector3d& v) const {
     return xAxis * v.x + yAxis * v.y + zAxis * v.z;

@@ -1,0 +1,26 @@
+// Copies of objects, in their own drawing or in another. A copy brings along what it owns, and the
+// records and named objects that it refers to unless the target has them by name. Any other id that
+// would point into the source drawing becomes null. A copy that fails adds no object.
+#pragma once
+
+#include <span>
+
+#include "host/db/database.h"
+
+struct CopiedEntities {
+  ErrorStatus status = eOk;
+  DvDbObjectIdArray ids;
+};
+
+// Appends copies of entities, all of one drawing, to a block, and transforms them.
+CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId block,
+                            const DvGeMatrix3d& transform = {});
+
+// Makes a block an external reference to the file from which `source` was read. The records that
+// come with it are named "block|record". eDuplicateKey when the name is that of another block.
+ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstring_view name,
+                           const DvDbDatabase& source, bool overlaid);
+
+// Reads the files of a drawing's external references again. One that cannot be read keeps the
+// content that was saved with the drawing, and its path is answered.
+CStringArray dvdbReloadXrefs(DvDbDatabase& database);

@@ -1,0 +1,52 @@
+// A drawing to and from its file.
+#include "host/db/block_record.h"
+#include "host/db/files/dwg_format.h"
+#include "host/db/files/dxf_reader.h"
+#include "host/db/files/soundness.h"
+#include "platform/files/path.h"
+#include "platform/scope_exit.h"
+
+ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
+                                   const std::function<bool(std::string_view)>& reader) {
+  readReport_.Empty();
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
+
+  const ScopedValue ownJournal(journal_, std::nullopt);
+  beginJournal();
+  if (ModelSpaceId(*this).isNull()) buildDefaultDrawing();
+  bool sound = reader(*text);
+  if (const CString problem = sound ? FindNestingProblem(*this) : CString(); !problem.IsEmpty()) {
+    readReport_ = problem;
+    sound = false;
+  }
+  endJournal(!sound);
+  if (!sound) return eFileDamaged;
+  filename_ = GetFullPathNameW(path);
+  return eOk;
+}
+
+ErrorStatus DvDbDatabase::readDwgFile(std::wstring_view path) {
+  return readWith(path, [this](std::string_view text) {
+    readReport_ = ReadDwg(text, *this, header_);
+    return readReport_.IsEmpty();
+  });
+}
+
+ErrorStatus DvDbDatabase::dxfIn(std::wstring_view path) {
+  return readWith(path,
+                  [this](std::string_view text) { return ReadDxf(text, *this, readReport_); });
+}
+
+ErrorStatus DvDbDatabase::readFile(std::wstring_view path) {
+  return IsDxfPath(path) ? dxfIn(path) : readDwgFile(path);
+}
+
+ErrorStatus DvDbDatabase::saveAs(std::wstring_view path, Durability durability) {
+  if (ModelSpaceId(*this).isNull() || IsDxfPath(path)) return eNotApplicable;
+  const std::optional<std::string> text = WriteDwg(*this);
+  if (!text) return eInvalidInput;
+  if (!WriteWholeFile(path, *text, durability)) return eFileAccessError;
+  filename_ = GetFullPathNameW(path);
+  return eOk;
+}

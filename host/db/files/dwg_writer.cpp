@@ -1,0 +1,292 @@
+// Writes only what a reader would not assume. To learn what that is, each object's fields are
+// played into the object that a reader would start from, and those that change nothing there are
+// dropped.
+#include <algorithm>
+#include <list>
+
+#include "host/db/block_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/files/dwg_format.h"
+#include "host/util/faults.h"
+#include "platform/scope_exit.h"
+#include "platform/text/format.h"
+#include "platform/xml/xml_text.h"
+
+namespace {
+
+struct Attribute {
+  CString name;
+  CString text;
+};
+
+struct Element {
+  CString name;
+  std::vector<Attribute> attributes;
+  std::list<Element> children;
+  DvDbObjectId object;
+  // A reader has it without being told; its first attribute says which one it is.
+  bool isStandard = false;
+};
+
+// Spells the references into one drawing.
+class References {
+ public:
+  explicit References(const DvDbDatabase& database) : database_(database), names_(database) {}
+
+  CString text(DvDbObjectId id, const DvRxClass* target) {
+    if (CString name = names_.nameOf(id, target); !name.IsEmpty()) return name;
+    if (!isSaved(id)) return {};
+    const size_t number = anchors_.try_emplace(id, anchors_.size() + 1).first->second;
+    return Format(L"%s%d", dwg::kAnchorSign, number);
+  }
+
+  CString anchorOf(DvDbObjectId id) const {
+    const auto found = anchors_.find(id);
+    return found == anchors_.end() ? CString() : ToFieldText(found->second);
+  }
+
+ private:
+  bool isSaved(DvDbObjectId id) const {
+    const DvDbObject* object = dvdbPeekObject(id);
+    if (!object) return false;
+    const DvDbObjectId owner = object->ownerId();
+    if (owner == database_.namedObjectsDictionaryId()) return true;
+    return Peek<DvDbSymbolTable>(owner) || isSaved(owner);
+  }
+
+  const DvDbDatabase& database_;
+  dwg::NameIndex names_;
+  std::unordered_map<DvDbObjectId, size_t> anchors_;
+};
+
+class FieldCollector final : public DvDbFieldVisitor {
+ public:
+  FieldCollector(Element& element, bool isDictionary, References& references)
+      : element_(&element), isDictionary_(isDictionary), references_(references) {}
+
+ private:
+  void add(std::wstring_view name, CString text) {
+    if (name == dwg::kEntry || name == dwg::kAnchor ||
+        std::ranges::count(element_->attributes, CString(name), &Attribute::name) > 0) {
+      ReportFault(Format(L"the field name \"%s\" of a %s is taken", name, element_->name));
+    }
+    element_->attributes.push_back({name, std::move(text)});
+  }
+
+  void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
+    add(name, references_.text(id, target));
+  }
+
+  void visitValue(std::wstring_view name, const DvDbValueField& field) override {
+    add(name, field.text());
+  }
+
+  void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {
+    if (isDictionary_ && name == dwg::kEntryList) return;
+    const ScopedValue inner(element_, &element_->children.emplace_back(Element{name}));
+    visitMembers();
+  }
+
+  Element* element_;
+  bool isDictionary_;
+  References& references_;
+};
+
+// Visits the reader's starting point beside the collected fields.
+class DefaultsDropper final : public DvDbFieldVisitor {
+ public:
+  DefaultsDropper(Element& element, bool isDictionary, const dwg::NameIndex& defaultNames)
+      : level_{&element}, isDictionary_(isDictionary), defaultNames_(defaultNames) {}
+
+  // False when a value does not read back.
+  bool finish() {
+    std::list<Element>& children = level_.element->children;
+    // An item that says nothing still holds its place in a list that says something.
+    for (const auto& [name, group] : level_.groups) {
+      if (!group.differs)
+        std::erase_if(children, [&, &name = name](auto& child) { return child.name == name; });
+    }
+    return readable_;
+  }
+
+ private:
+  struct Group {
+    std::list<Element>::iterator next;
+    bool differs = false;
+  };
+
+  struct Level {
+    Element* element;
+    std::map<CString, Group> groups;
+  };
+
+  Group& group(std::wstring_view name) {
+    return level_.groups.try_emplace(name, Group{level_.element->children.begin()}).first->second;
+  }
+
+  // Answers the text that stays, if one does.
+  const CString* dropIfEqual(std::wstring_view name, const CString& assumed) {
+    std::vector<Attribute>& attributes = level_.element->attributes;
+    const auto found = std::ranges::find(attributes, CString(name), &Attribute::name);
+    if (found == attributes.end()) return nullptr;
+    if (found->text != assumed) return &found->text;
+    attributes.erase(found);
+    return nullptr;
+  }
+
+  void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
+    const CString assumed = defaultNames_.nameOf(id, target);
+    if (id.isNull() || !assumed.IsEmpty()) dropIfEqual(name, assumed);
+  }
+
+  void visitValue(std::wstring_view name, const DvDbValueField& field) override {
+    if (const CString* text = dropIfEqual(name, field.text())) readable_ &= field.setText(*text);
+  }
+
+  void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {
+    if (isDictionary_ && name == dwg::kEntryList) return;
+    Group& same = group(name);
+    const auto end = level_.element->children.end();
+    same.next = std::ranges::find(same.next, end, CString(name), &Element::name);
+    if (same.next == end) return;
+    Element& child = *same.next++;
+    const ScopedValue inner(level_, Level{&child});
+    visitMembers();
+    finish();
+    same.differs |= !child.attributes.empty() || !child.children.empty();
+  }
+
+  size_t listSize(std::wstring_view name, size_t present) override {
+    if (isDictionary_ && name == dwg::kEntryList) return present;
+    const size_t count =
+        std::ranges::count(level_.element->children, CString(name), &Element::name);
+    if (count == 0 && present > 0) level_.element->attributes.push_back({name, L"none"});
+    group(name).differs |= count != present;
+    return count;
+  }
+
+  Level level_;
+  bool isDictionary_;
+  const dwg::NameIndex& defaultNames_;
+  bool readable_ = true;
+};
+
+class DwgWriter {
+ public:
+  explicit DwgWriter(const DvDbDatabase& database) : database_(database), references_(database) {}
+
+  std::optional<std::string> write() {
+    Element root{dwg::kRoot};
+    DvDbHeader header = database_.header(), assumed = defaults_.header();
+    addFields(root, header, assumed, false);
+    for (const SymbolTableKind kind : kSymbolTableKinds) addRecords(root, kind);
+    addOwned(root, *dvdbPeekObject(database_.namedObjectsDictionaryId()),
+             dvdbPeekObject(defaults_.namedObjectsDictionaryId()));
+    for (const DvDbObjectId id : Peek<DvDbBlockTableRecord>(modelSpace_)->entityIds()) {
+      addObject(root, *dvdbPeekObject(id), nullptr);
+    }
+    if (!readable_) return std::nullopt;
+
+    const XmlNode node = toXml(root);
+    if (!database_.thumbnail().IsEmpty()) {
+      const XmlNode thumbnail = IXMLDOMNode::Create(NODE_ELEMENT, dwg::kThumbnail);
+      thumbnail->SetText(database_.thumbnail());
+      node->AppendChild(thumbnail);
+    }
+    return WriteXml(*node);
+  }
+
+ private:
+  template <class Fields>
+  void addFields(Element& element, Fields& actual, Fields& assumed, bool isDictionary) {
+    FieldCollector collector(element, isDictionary, references_);
+    actual.visitFields(collector);
+    DefaultsDropper dropper(element, isDictionary, defaultNames_);
+    assumed.visitFields(dropper);
+    readable_ &= dropper.finish();
+  }
+
+  void addRecords(Element& root, SymbolTableKind kind) {
+    for (const DvDbObjectId id : Peek<DvDbObject>(database_.symbolTableId(kind))->ownedIds()) {
+      const CString name = RecordName(id);
+      const DvDbObject* standard = dvdbPeekObject(FindRecord(defaults_, kind, name));
+      Element& element = addObject(root, *dvdbPeekObject(id), standard);
+      if (standard && RecordName(standard->objectId()) == name) {
+        element.attributes.insert(element.attributes.begin(), {L"name", name});
+        element.isStandard = true;
+      }
+    }
+  }
+
+  // `standard` is the object's counterpart in a default drawing, if it has one.
+  Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
+    Element& element = parent.children.emplace_back(
+        Element{.name = dwg::ElementName(*object.isA()), .object = object.objectId()});
+    const auto assumed =
+        standard ? Clone(*standard) : DowncastOwned<DvDbObject>(object.isA()->create());
+    if (!assumed) {
+      readable_ = false;
+      return element;
+    }
+    if (auto* entity = dynamic_cast<DvDbEntity*>(assumed.get())) entity->completeFor(defaults_);
+    // Collecting changes nothing.
+    addFields(element, const_cast<DvDbObject&>(object), *assumed,
+              object.isKindOf(DvDbDictionary::desc()));
+    addOwned(element, object, standard);
+    return element;
+  }
+
+  void addOwned(Element& element, const DvDbObject& owner, const DvDbObject* standard) {
+    std::unordered_map<DvDbObjectId, CString> keys;
+    if (const auto* dictionary = dynamic_cast<const DvDbDictionary*>(&owner)) {
+      for (DvDbDictionary::Entry& entry : dictionary->entries()) {
+        const bool owned = dvdbPeekObject(entry.id)->ownerId() == owner.objectId();
+        if (!owned || !keys.try_emplace(entry.id, entry.key).second) addLooseEntry(element, entry);
+      }
+    }
+    const auto* standardDictionary = dynamic_cast<const DvDbDictionary*>(standard);
+    for (const DvDbObjectId id : owner.ownedIds()) {
+      if (owner.objectId() == modelSpace_ && Peek<DvDbEntity>(id)) continue;
+      const DvDbObject& object = *dvdbPeekObject(id);
+      const CString& key = keys[id];
+      const DvDbObject* same =
+          standardDictionary ? dvdbPeekObject(standardDictionary->getAt(key)) : nullptr;
+      if (same && same->isA() != object.isA()) same = nullptr;
+      Element& child = addObject(element, object, same);
+      if (!key.IsEmpty()) child.attributes.insert(child.attributes.begin(), {dwg::kEntry, key});
+      if (same) child.isStandard = true;
+    }
+  }
+
+  void addLooseEntry(Element& dictionary, DvDbDictionary::Entry& entry) {
+    if (references_.text(entry.id, nullptr).IsEmpty()) return;
+    FieldCollector collector(dictionary.children.emplace_back(Element{dwg::kEntryList}), false,
+                             references_);
+    entry.visitFields(collector);
+  }
+
+  // Null for an element that tells a reader nothing.
+  XmlNode toXml(const Element& element) const {
+    XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, element.name);
+    for (const auto& [name, text] : element.attributes) node->SetAttribute(name, text);
+    const CString anchor = references_.anchorOf(element.object);
+    if (!anchor.IsEmpty()) node->SetAttribute(dwg::kAnchor, anchor);
+    for (const Element& child : element.children) node->AppendChild(toXml(child));
+    const bool implied = element.isStandard && element.attributes.size() == 1 && anchor.IsEmpty() &&
+                         node->Children().empty();
+    return implied ? XmlNode() : node;
+  }
+
+  const DvDbDatabase& database_;
+  const DvDbObjectId modelSpace_ = ModelSpaceId(database_);
+  References references_;
+  const DvDbDatabase defaults_;
+  const dwg::NameIndex defaultNames_{defaults_};
+  bool readable_ = true;
+};
+
+}  // namespace
+
+std::optional<std::string> WriteDwg(const DvDbDatabase& database) {
+  return DwgWriter(database).write();
+}

@@ -1,0 +1,232 @@
+#include "host/db/files/dxf_reader.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "host/db/block_record.h"
+#include "host/db/block_reference.h"
+#include "host/db/files/dxf_entities.h"
+#include "host/db/records.h"
+#include "host/util/utilities.h"
+#include "platform/files/path.h"
+#include "platform/text/format.h"
+
+namespace {
+
+using enum DxfCode;
+
+constexpr int32_t kFrozenLayer = 0x1;
+constexpr int32_t kShapeFileStyle = 0x1, kVerticalStyle = 0x4;
+constexpr int32_t kExternalBlock = 0x4, kOverlaidBlock = 0x8;
+
+// They only end or continue something else, so nothing is missed where they are skipped.
+constexpr std::wstring_view kMarks[] = {L"ENDTAB", L"SEQEND", L"VERTEX"};
+
+// The sheets are blocks too, spelt with '$' in old files.
+bool IsSpace(std::wstring_view block, std::wstring_view space) {
+  return (block.starts_with(L'*') || block.starts_with(L'$')) &&
+         StartsWithNoCase(block.substr(1), space);
+}
+
+class DxfReader {
+ public:
+  explicit DxfReader(DvDbDatabase& database) : database_(database) {
+    for (const SymbolTableKind kind : kSymbolTableKinds) {
+      for (const DvDbObjectId id : Peek<DvDbObject>(database.symbolTableId(kind))->ownedIds()) {
+        records_[kind][RecordName(id)] = id;
+      }
+    }
+  }
+
+  // False for a record that makes no sense.
+  bool read(const DxfRecord& record) {
+    if (record.type() == L"SECTION" || record.type() == L"ENDSEC") {
+      section_ = record.name(kName).MakeUpper();
+      block_ = section_ == L"ENTITIES" ? ModelSpaceId(database_) : DvDbObjectId();
+      return section_ != L"HEADER" || readHeader(record);
+    }
+    if (section_ == L"TABLES") {
+      if (record.type() == L"LAYER") readLayer(record);
+      if (record.type() == L"LTYPE") readLinetype(record);
+      if (record.type() == L"STYLE") readTextStyle(record);
+    } else if (record.type() == L"ENDBLK") {
+      if (section_ == L"BLOCKS") block_ = {};
+    } else if (section_ == L"BLOCKS" && record.type() == L"BLOCK") {
+      if (!beginBlock(record)) return false;
+    } else if (!block_.isNull() && !readEntity(record)) {
+      return false;
+    }
+    return !record.isDamaged();
+  }
+
+  // A block that is inserted but never defined; empty without one.
+  CString undefinedBlock() {
+    for (const auto& [name, id] : records_[SymbolTableKind::kBlocks]) {
+      if (!definedBlocks_.contains(id) && id != ModelSpaceId(database_)) return name;
+    }
+    return {};
+  }
+
+  CString leftOutReport() const {
+    CStringArray counts;
+    for (const auto& [type, count] : leftOut_) counts.push_back(Format(L"%d %s", count, type));
+    return counts.empty() ? CString() : L"left out " + DvUt::MakeDelimitedString(counts, L", ");
+  }
+
+ private:
+  // A record is made by the first mention of its name, which may come before its definition.
+  template <class Record>
+  DvDbObjectId mention(const CString& name) {
+    DvDbObjectId& id = records_[Record::kTableKind][name];
+    if (id.isNull() || name.IsEmpty()) {
+      auto record = std::make_unique<Record>();
+      record->setName(name);
+      id = database_.addDvDbObject(std::move(record), database_.symbolTableId(Record::kTableKind))
+               .id();
+    }
+    return id;
+  }
+
+  // Null when the group is missing or empty.
+  template <class Record>
+  DvDbObjectId named(const DxfRecord& record, DxfCode code) {
+    const CString name = record.name(code);
+    return name.IsEmpty() ? DvDbObjectId() : mention<Record>(name);
+  }
+
+  // The section is one record, in which each variable's name is followed by its groups.
+  bool readHeader(const DxfRecord& section) {
+    std::vector<DxfRecord> variables;
+    for (const DxfGroup& group : section.groups()) {
+      if (group.code == kVariable) {
+        variables.emplace_back(DecodeDxfText(group.value).Trim(), section.line());
+      } else if (!variables.empty()) {
+        variables.back().add(group);
+      }
+    }
+    for (const DxfRecord& variable : variables) {
+      const auto number = [&] { return static_cast<int16_t>(variable.integer(kFlags)); };
+      if (variable.type() == L"$INSUNITS") database_.setInsunits(number());
+      if (variable.type() == L"$MEASUREMENT") database_.setMeasurement(number());
+      if (variable.type() == L"$INSBASE") database_.setInsbase(variable.point(kPoint));
+    }
+    return std::ranges::none_of(variables, &DxfRecord::isDamaged);
+  }
+
+  void readLayer(const DxfRecord& record) {
+    const auto layer =
+        OpenForWrite<DvDbLayerTableRecord>(named<DvDbLayerTableRecord>(record, kName));
+    if (!layer) return;
+    const DvCmColor color = DxfColor(record, layer->color());
+    if (color.colorMethod() != DvCmColor::kByBlock) layer->setColor(color);
+    layer->setLinetypeObjectId(named<DvDbLinetypeTableRecord>(record, kLinetype));
+    layer->setLineWeight(DxfLineWeight(record, layer->lineWeight()));
+    layer->setIsOff(record.integer(kColor) < 0);
+    layer->setIsFrozen(record.integer(kFlags) & kFrozenLayer);
+    layer->setIsPlottable(record.integer(kPlottable, 1) != 0);
+  }
+
+  void readLinetype(const DxfRecord& record) {
+    const auto linetype =
+        OpenForWrite<DvDbLinetypeTableRecord>(named<DvDbLinetypeTableRecord>(record, kName));
+    if (!linetype) return;
+    linetype->setComments(record.text(kMoreText));
+    linetype->setPatternLength(record.real(kSize));
+    linetype->editDashes().clear();
+    for (const DxfGroup& group : record.groups()) {
+      if (group.code == kDashLength) linetype->editDashes().push_back({record.real(group)});
+    }
+  }
+
+  void readTextStyle(const DxfRecord& record) {
+    const auto style = OpenForWrite<DvDbTextStyleTableRecord>(
+        mention<DvDbTextStyleTableRecord>(record.name(kName)));
+    DvDbTextStyleSettings& settings = style->editSettings();
+    settings.fileName = record.name(kMoreText);
+    settings.bigFontFileName = record.name(kComments);
+    settings.flagBits = record.integer(kMoreFlags);
+    settings.isShapeFile = record.integer(kFlags) & kShapeFileStyle;
+    settings.isVertical = record.integer(kFlags) & kVerticalStyle;
+    settings.obliquingAngle = record.angle(kAngle);
+    settings.textSize = record.real(kSize);
+    settings.xScale = record.real(kFirstReal, settings.xScale);
+    settings.priorSize = record.real(kSecondReal, settings.priorSize);
+  }
+
+  bool beginBlock(const DxfRecord& record) {
+    const CString name = record.name(kName);
+    if (IsSpace(name, L"Model_Space") || IsSpace(name, L"Paper_Space")) {
+      block_ = IsSpace(name, L"Model_Space") ? ModelSpaceId(database_) : DvDbObjectId();
+      return true;
+    }
+    block_ = named<DvDbBlockTableRecord>(record, kName);
+    const auto block = OpenForWrite<DvDbBlockTableRecord>(block_);
+    if (!block || !definedBlocks_.insert(block_).second) return false;
+    block->setOrigin(record.point(kPoint));
+    block->setComments(record.text(kComments));
+    if (const int32_t flags = record.integer(kFlags); flags & kExternalBlock) {
+      block->setExternalReference(record.name(kText), flags & kOverlaidBlock);
+    }
+    return true;
+  }
+
+  bool readEntity(const DxfRecord& record) {
+    if (std::ranges::count(kMarks, record.type().View()) > 0) return true;
+    std::unique_ptr<DvDbEntity> entity = MakeDxfEntity(record);
+    const bool isAttribute = record.type() == L"ATTRIB";
+    if (!isAttribute) lastEntity_ = {};
+    if (!entity || record.integer(kPaperSpace) != 0 ||
+        (isAttribute && !Peek<DvDbBlockReference>(lastEntity_))) {
+      ++leftOut_[record.type()];
+      return true;
+    }
+    entity->setLayer(named<DvDbLayerTableRecord>(record, kLayer));
+    entity->setLinetype(named<DvDbLinetypeTableRecord>(record, kLinetype));
+    if (auto* text = dynamic_cast<DvDbLettering*>(entity.get())) {
+      text->setTextStyle(named<DvDbTextStyleTableRecord>(record, kTextStyle));
+    }
+    if (auto* reference = dynamic_cast<DvDbBlockReference*>(entity.get())) {
+      reference->setBlockTableRecord(named<DvDbBlockTableRecord>(record, kName));
+    }
+    if (!entity->hasSoundFields()) return false;
+    if (isAttribute) {
+      return bool(OpenForWrite<DvDbBlockReference>(lastEntity_)
+                      ->appendAttribute(DowncastOwned<DvDbAttribute>(std::move(entity))));
+    }
+    lastEntity_ =
+        OpenForWrite<DvDbBlockTableRecord>(block_)->appendDvDbEntity(std::move(entity)).id();
+    return true;
+  }
+
+  DvDbDatabase& database_;
+  std::map<SymbolTableKind, std::map<CString, DvDbObjectId, LessNoCase>> records_;
+  std::set<DvDbObjectId> definedBlocks_;
+  CString section_;
+  DvDbObjectId block_;  // where entities go; null where they are not read
+  DvDbObjectId lastEntity_;
+  std::map<CString, int> leftOut_;
+};
+
+}  // namespace
+
+bool IsDxfPath(std::wstring_view path) { return EqualsNoCase(PathFindExtensionW(path), L".dxf"); }
+
+bool ReadDxf(std::string_view text, DvDbDatabase& database, CString& report) {
+  DxfScanner scanner(text);
+  DxfReader reader(database);
+  while (const std::optional<DxfRecord> record = scanner.nextRecord()) {
+    if (record->type() == L"EOF") {
+      const CString missing = reader.undefinedBlock();
+      report = missing.IsEmpty() ? reader.leftOutReport()
+                                 : Format(L"the block \"%s\" is not defined", missing);
+      return missing.IsEmpty();
+    }
+    if (!reader.read(*record)) {
+      report = Format(L"line %d: this %s makes no sense", record->line(), record->type());
+      return false;
+    }
+  }
+  report = Format(L"line %d: the drawing breaks off", scanner.line());
+  return false;
+}

@@ -1,0 +1,10 @@
+// The units in which a drawing or a block is drawn.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+enum UnitsValue : int16_t { kUnitsUndefined = 0, kUnitsInches = 1, kUnitsMillimeters = 4 };
+
+// How many of the second unit the first one is. Nothing when either is undefined or unknown.
+std::optional<double> dvdbGetUnitsConversion(int from, int to);

@@ -1,0 +1,65 @@
+#include "host/geometry/arc.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSegmentsPerTurn = 96;
+constexpr double kSameAngle = 1e-9;
+
+}  // namespace
+
+double NormalizedAngle(double angle) {
+  const double rest = std::fmod(angle, kTwoPi);
+  return rest < 0 ? rest + kTwoPi : rest;
+}
+
+double SweepBetween(double start, double end) {
+  const double sweep = NormalizedAngle(end - start);
+  return sweep > kSameAngle ? sweep : kTwoPi;
+}
+
+DvGeArc DvGeArc::circular(const DvGePoint3d& center, double radius, double start, double end) {
+  return {center, {radius, 0}, {0, radius}, start, SweepBetween(start, end)};
+}
+
+DvGeArc DvGeArc::fromBulge(const DvGePoint3d& from, const DvGePoint3d& to, double bulge) {
+  const DvGeVector3d chord = to - from;
+  const DvGeVector3d left{-chord.y, chord.x};
+  const DvGePoint3d center = from + chord * 0.5 + left * ((1 / bulge - bulge) / 4);
+  const DvGeVector3d radius = from - center;
+  const DvGeVector3d onward = DvGeVector3d{-radius.y, radius.x} * std::copysign(1, bulge);
+  return {center, radius, onward, 0, 4 * std::atan(std::abs(bulge))};
+}
+
+DvGePoint3d DvGeArc::pointAt(double parameter) const {
+  return center + cosineAxis * std::cos(parameter) + sineAxis * std::sin(parameter);
+}
+
+DvGeArc DvGeArc::transformedBy(const DvGeMatrix3d& transform) const {
+  return {transform * center, transform * cosineAxis, transform * sineAxis, start, sweep};
+}
+
+DvDbExtents DvGeArc::extents() const {
+  DvDbExtents box;
+  box.addPoint(pointAt(start));
+  box.addPoint(pointAt(start + sweep));
+  for (const double peak :
+       {std::atan2(sineAxis.x, cosineAxis.x), std::atan2(sineAxis.y, cosineAxis.y)}) {
+    for (const double parameter : {peak, peak + kPi}) {
+      if (NormalizedAngle(parameter - start) <= sweep) box.addPoint(pointAt(parameter));
+    }
+  }
+  return box;
+}
+
+std::vector<DvGePoint3d> DvGeArc::flatten() const {
+  const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
+  const int segments = 1 + static_cast<int>(turns * kSegmentsPerTurn);
+  std::vector<DvGePoint3d> points;
+  points.reserve(segments + 1);
+  for (int step = 0; step <= segments; ++step) {
+    points.push_back(pointAt(start + sweep * step / segments));
+  }
+  return points;
+}

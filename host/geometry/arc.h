@@ -1,0 +1,31 @@
+// An arc of an ellipse or a circle. It stays one under every affine transformation.
+#pragma once
+
+#include <vector>
+
+#include "host/geometry/geometry.h"
+
+struct DvGeArc {
+  DvGePoint3d center;
+  DvGeVector3d cosineAxis;  // from the centre to the point of parameter zero
+  DvGeVector3d sineAxis;    // and to the point a quarter turn on
+  double start = 0;
+  double sweep = kTwoPi;  // not negative
+
+  // Counter-clockwise. Equal angles give the whole circle.
+  static DvGeArc circular(const DvGePoint3d& center, double radius, double start = 0,
+                          double end = 0);
+  // The bulge is the tangent of a quarter of the arc's angle, negative for clockwise, and not zero.
+  static DvGeArc fromBulge(const DvGePoint3d& from, const DvGePoint3d& to, double bulge);
+
+  DvGePoint3d pointAt(double parameter) const;
+  DvGeArc transformedBy(const DvGeMatrix3d& transform) const;
+  DvDbExtents extents() const;
+  // Points along the arc, both ends among them.
+  std::vector<DvGePoint3d> flatten() const;
+};
+
+// The same direction, from 0 up to a full turn.
+double NormalizedAngle(double angle);
+// How far counter-clockwise it is from one angle to the other; a full turn when they are the same.
+double SweepBetween(double start, double end);

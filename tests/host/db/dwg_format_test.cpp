@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "host/db/block_record.h"
+#include "host/db/curves.h"
+#include "host/db/dictionary.h"
+#include "tests/support/drawings.h"
+#include "tests/support/printers.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A class that the format has never heard of, with a list that starts out filled.
+class DvDbGadget : public DvDbObject {
+  DV_DECLARE_CLASS();
+
+  void visitFields(DvDbFieldVisitor& visit) override {
+    visit(L"partner", partner);
+    visit(L"Size", sizes);
+  }
+
+  DvDbObjectId partner;
+  std::vector<int> sizes = {1, 2};
+};
+
+DV_DEFINE_CLASS(DvDbGadget, DvDbObject);
+
+// In the writer's own order and spelling, and without a single default.
+constexpr std::string_view kDrawing = R"(<Drawing clayer="Walls" insunits="4">
+  <Linetype name="Fence">
+    <Dash length="0.5"/>
+    <Dash/>
+    <Dash length="-0.25" style="#1"/>
+  </Linetype>
+  <TextStyle file="posts.shx" shapeFile="true" anchor="1"/>
+  <Layer name="0" color="3" linetype=""/>
+  <Layer name="Walls" color="RGB:1,2,3" linetype="Fence"/>
+  <Block name="Door" origin="1,0">
+    <Arc radius="0.1" end="1.5"/>
+    <AttributeDefinition tag="NO" text="a &amp; b"/>
+  </Block>
+  <Dictionary entry="DRAV_SCALELIST">
+    <Scale entry="1:10" drawingUnits="11"/>
+  </Dictionary>
+  <Dictionary entry="Gadgets">
+    <Entry key="Alias" object="#2"/>
+    <Gadget entry="Emptied" partner="#2" Size="none"/>
+    <Gadget entry="Changed">
+      <Size/>
+      <Size value="5"/>
+    </Gadget>
+    <Gadget entry="Plain"/>
+  </Dictionary>
+  <BlockReference block="Door" scale="2" annotationScale="1:50" layer="Walls" anchor="2">
+    <Attribute tag="NO" text="7"/>
+  </BlockReference>
+</Drawing>
+)";
+
+TEST(DwgFormat, WritesBackExactlyWhatItRead) {
+  const ScratchFolder folder;
+  DvDbDatabase database(DvDbDatabase::kEmpty);
+  ASSERT_EQ(database.readDwgFile(folder.Write(L"in.dwg", kDrawing)), eOk)
+      << ToUtf8(database.readReport());
+  const auto* gadgets = Peek<DvDbDictionary>(FindNamedDictionary(database, L"Gadgets"));
+  EXPECT_EQ(Peek<DvDbGadget>(gadgets->getAt(L"Emptied"))->partner, ModelSpaceIds(database)[0]);
+  EXPECT_THAT(Peek<DvDbGadget>(gadgets->getAt(L"Changed"))->sizes, testing::ElementsAre(1, 5));
+
+  ASSERT_EQ(database.saveAs(L"out.dwg"), eOk);
+  EXPECT_THAT(folder.Read(L"out.dwg"), testing::EndsWith(std::string(kDrawing)));
+  EXPECT_EQ(database.getFilename(), folder.Path(L"out.dwg"));
+}
+
+TEST(DwgFormat, ErasedObjectsAndReferencesToThemAreNotSaved) {
+  const auto database = DrawingFrom(R"(<Line anchor="a"/><Gadget entry="G" partner="#a"/>)");
+  OpenForWrite<DvDbObject>(ModelSpaceIds(*database)[0])->erase();
+  EXPECT_THAT(DrawingText(*database), Not(testing::AnyOf(HasSubstr("Line"), HasSubstr("partner"))));
+}
+
+TEST(DwgFormat, ValueThatCouldNotBeReadAgainIsNotSaved) {
+  const ScratchFolder folder;
+  DvDbDatabase database;
+  ASSERT_TRUE(AppendToModelSpace(database, std::make_unique<DvDbCircle>(DvGePoint3d(), HUGE_VAL)));
+  EXPECT_EQ(database.saveAs(L"out.dwg"), eInvalidInput);
+  EXPECT_FALSE(PathFileExistsW(L"out.dwg"));
+}
+
+std::string NestedBlocks(int depth, int fanOut) {
+  std::string text = R"(<Block name="B0"><Line/></Block>)";
+  for (int level = 1; level <= depth; ++level) {
+    text += "<Block name='B" + std::to_string(level) + "'>";
+    for (int n = 0; n < fanOut; ++n) {
+      text += "<BlockReference block='B" + std::to_string(level - 1) + "'/>";
+    }
+    text += "</Block>";
+  }
+  return text;
+}
+
+TEST(DwgFormat, DamageIsRefusedWithItsReasonAndLeavesNothingBehind) {
+  const ScratchFolder folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Line/><Lin", "line 1"},
+      {"<Spaceship/>", "no kind of object"},
+      {"<Entity/>", "no kind of object"},
+      {"stray text<Line/>stray text", "no kind of object"},
+      {"\n<Line colour='1'/>", "line 2: Line has no field \"colour\""},
+      {"<Circle radius='1e999'/>", "no value for radius"},
+      {"<Circle radius='-1'/>", "make no sense"},
+      {"<Line layer='Nowhere'/>", "\"Nowhere\" is not defined"},
+      {"<Line anchor='a' layer='#a'/>", "not defined"},
+      {"<Layer name='A'/><Layer name='a'/>", "no place or name"},
+      {"<Block name='A'><Layer name='B'/></Block>", "no place or name"},
+      {"<Scale entry='DRAV_LAYOUT'/>", "no place or name"},
+      {"<Polyline><Vertex><Line/></Vertex></Polyline>", "does not belong"},
+      {"<BlockReference/>", "make no sense"},
+      {"<Block name='A'><BlockReference block='B'/></Block>"
+       "<Block name='B'><BlockReference block='A'/></Block>",
+       "contains itself"},
+      {"<Block name='A'><BlockReference block='*Model_Space'/></Block>", "contains itself"},
+      {NestedBlocks(500, 1), "too deeply"},
+      {NestedBlocks(20, 10), "too many"},
+  };
+  const std::string untouched = DrawingText(DvDbDatabase());
+  for (const auto& [body, reason] : cases) {
+    DvDbDatabase database;
+    EXPECT_EQ(database.readDwgFile(folder.Write(L"bad.dwg", "<Drawing>" + body + "</Drawing>")),
+              eFileDamaged);
+    EXPECT_THAT(ToUtf8(database.readReport()), HasSubstr(reason)) << body.substr(0, 80);
+    EXPECT_EQ(DrawingText(database), untouched);
+  }
+  EXPECT_EQ(DvDbDatabase().readDwgFile(L"absent.dwg"), eFileNotFound);
+}
+
+}  // namespace

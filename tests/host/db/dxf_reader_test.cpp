@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "tests/support/drawings.h"
+#include "tests/support/printers.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Turns words into padded pairs of lines.
+std::string Dxf(const std::string& words, const std::string& lineEnd = "\n") {
+  std::istringstream in(words);
+  std::string text;
+  for (std::string code, value; in >> code >> value;) {
+    text += "  " + code + lineEnd + value + lineEnd;
+  }
+  return text;
+}
+
+const std::string kSample = R"(999 comment
+  0 SECTION 2 HEADER 9 $OTHER 70 x 9 $INSUNITS 70 4 9 $INSBASE 10 1 20 2 30 0 0 ENDSEC
+  0 ENDSEC
+  0 SECTION 2 NOVELTIES 0 LINE 10 nonsense 0 ENDSEC
+  0 SECTION 2 TABLES
+    0 TABLE 2 LAYER 0 LAYER 2 Walls 62 -1 6 Dashed 370 50 0 ENDTAB
+    0 TABLE 2 LTYPE 0 LTYPE 2 DASHED 40 3 49 2 49 -1 0 ENDTAB
+    0 TABLE 2 STYLE 0 STYLE 2 Notes 3 notes.ttf 41 0.8 0 ENDTAB
+  0 ENDSEC
+  0 SECTION 2 BLOCKS
+    0 BLOCK 2 *Paper_Space 0 LINE 0 ENDBLK
+    0 BLOCK 2 Outer 0 INSERT 2 Inner 0 ATTDEF 2 NO 3 Number 70 8 0 ENDBLK 0 ENDBLK
+    0 BLOCK 2 Inner 10 1 20 0 0 LINE 10 1 11 2 21 1 0 ENDBLK
+  0 ENDSEC
+  0 SECTION 2 ENTITIES
+    0 LINE 102 {OTHER 10 77 102 } 8 Walls 420 66051 10 0 20 0 999 comment 11 +1.0E1 21 5
+    0 POINT 8 Undeclared 10 3 20 4
+    0 SPLINE 0 POLYLINE 0 VERTEX 0 VERTEX 0 SEQEND 0 SPLINE 0 ENDBLK
+    0 CIRCLE 10 5 40 1 230 -1
+    0 ARC 40 2 50 90 51 180
+    0 ELLIPSE 11 4 40 0.5 41 0 42 6.283186
+    0 LWPOLYLINE 70 1 10 0 20 0 10 2 20 0 42 1
+    0 TEXT 1 \U+00C4b 7 Notes 40 10 72 2 11 14 21 0
+    0 MTEXT 3 a 1 b\Pc 40 3
+    0 INSERT 66 1 2 outer 10 10 41 2 42 2 50 90 0 ATTRIB 2 NO 1 7 70 1 0 SEQEND
+  0 ENDSEC 0 EOF)";
+
+TEST(DxfReader, ReadsWhatItKnowsAndCountsTheRest) {
+  const ScratchFolder folder;
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    DvDbDatabase database(DvDbDatabase::kEmpty);
+    ASSERT_EQ(database.readFile(folder.Write(L"a.DXF", Dxf(kSample, lineEnd))), eOk)
+        << ToUtf8(database.readReport());
+    EXPECT_EQ(database.readReport(), L"left out 1 POLYLINE, 2 SPLINE");
+    EXPECT_THAT(Outline(database),
+                ElementsAre("line 0,0,10,5", "point 3,4,3,4", "circle -6,-1,-4,1", "arc -2,0,0,2",
+                            "ellipse -4,-2,4,2", "polyline 0,0,2,1", "text 0,0,14,10",
+                            "mtext 0,-8,4.2,0", "insert 8,0,10,2"));
+    for (const char* part :
+         {R"(insunits="4")", R"(insbase="1,2")", R"(<Dash length="-1"/>)",
+          R"(<Layer name="Walls" color="1" linetype="Dashed" lineweight="50" off="true"/>)",
+          R"(<TextStyle name="Notes" file="notes.ttf" xScale="0.8"/>)", R"(color="RGB:1,2,3")",
+          R"(tag="NO" prompt="Number" preset="true")", R"(text="Äb" height="10" style="Notes")",
+          R"(<Attribute tag="NO" invisible="true" text="7"/>)"}) {
+      EXPECT_THAT(DrawingText(database), HasSubstr(part));
+    }
+  }
+}
+
+TEST(DxfReader, FileThatIsCutShortAnywhereIsRefused) {
+  const ScratchFolder folder;
+  const std::string text = Dxf(kSample);
+  for (size_t length = 0; length < text.size() - 1; length += 13) {
+    EXPECT_EQ(DvDbDatabase().dxfIn(folder.Write(L"a.dxf", text.substr(0, length))), eFileDamaged);
+  }
+}
+
+TEST(DxfReader, DamageIsRefusedWithItsReason) {
+  const ScratchFolder folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"2 ENTITIES 0 LINE 10 nan", "line 6: this LINE"},
+      {"2 ENTITIES 0 LINE 62 1e30", "this LINE"},
+      {"2 ENTITIES 0 LINE ten 1", "breaks off"},
+      {"2 ENTITIES 0 MTEXT 71 99", "this MTEXT"},
+      {"2 ENTITIES 0 INSERT 2 Absent", "\"Absent\" is not defined"},
+      {"2 BLOCKS 0 BLOCK 2 A 0 INSERT 2 A 0 ENDBLK", "contains itself"},
+  };
+  for (const auto& [section, reason] : cases) {
+    DvDbDatabase database;
+    EXPECT_EQ(
+        database.dxfIn(folder.Write(L"a.dxf", Dxf("0 SECTION " + section + " 0 ENDSEC 0 EOF"))),
+        eFileDamaged);
+    EXPECT_THAT(ToUtf8(database.readReport()), HasSubstr(reason));
+  }
+}
+
+}  // namespace
