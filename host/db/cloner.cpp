@@ -16,11 +16,6 @@ bool IsInEveryDrawing(std::wstring_view name) {
                              [&](auto reserved) { return dvdbIsReservedString(name, reserved); });
 }
 
-CString KeyOf(const DvDbObject& object) {
-  const auto* dictionary = Peek<DvDbDictionary>(object.ownerId());
-  return dictionary ? dictionary->nameAt(object.objectId()) : CString();
-}
-
 }  // namespace
 
 void DvDbCloner::addEntities(std::span<const DvDbObjectId> entities, DvDbObjectId block) {

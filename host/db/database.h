@@ -26,6 +26,7 @@ struct DvDbHeader {
   DvDbObjectId clayer;
   DvDbObjectId celtype;
   DvDbObjectId textstyle;
+  DvDbObjectId tablestyle;
   DvCmColor cecolor;
   double celtscale = 1;
   LineWeight celweight = kLnWtByLayer;
@@ -59,6 +60,7 @@ class DvDbDatabase {
 
   DvDbObjectId symbolTableId(SymbolTableKind kind) const { return tables_[size_t(kind)]; }
   DvDbObjectId namedObjectsDictionaryId() const { return namedObjects_; }
+  DvDbObjectId tableStyleDictionaryId() const;
 
   // Takes the object in and answers it open for writing. Containers call this for their members.
   DbPtr<DvDbObject> addDvDbObject(std::unique_ptr<DvDbObject> object, DvDbObjectId owner = {});
@@ -100,6 +102,7 @@ class DvDbDatabase {
   DvDbObjectId clayer() const { return header_.clayer; }
   DvDbObjectId celtype() const { return header_.celtype; }
   DvDbObjectId textstyle() const { return header_.textstyle; }
+  DvDbObjectId tablestyle() const { return header_.tablestyle; }
   const DvCmColor& cecolor() const { return header_.cecolor; }
   double celtscale() const { return header_.celtscale; }
   LineWeight celweight() const { return header_.celweight; }
@@ -114,6 +117,7 @@ class DvDbDatabase {
   ErrorStatus setClayer(DvDbObjectId layer);
   ErrorStatus setCeltype(DvDbObjectId linetype);
   ErrorStatus setTextstyle(DvDbObjectId style);
+  ErrorStatus setTablestyle(DvDbObjectId style);
   ErrorStatus setCecolor(const DvCmColor& color);
   ErrorStatus setCeltscale(double scale);
   ErrorStatus setCelweight(LineWeight weight);

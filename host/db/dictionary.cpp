@@ -74,3 +74,16 @@ DvDbObjectId EnsureNamedDictionary(DvDbDatabase& database, std::wstring_view key
   const auto root = OpenForWrite<DvDbDictionary>(database.namedObjectsDictionaryId());
   return root ? root->setAt(key, std::make_unique<DvDbDictionary>()).id() : DvDbObjectId();
 }
+
+DbPtr<DvDbObject> AddNamedObject(DvDbDatabase& database, std::wstring_view dictionaryKey,
+                                 std::wstring_view name, std::unique_ptr<DvDbObject> object) {
+  const auto owner = OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, dictionaryKey));
+  if (!owner) return owner.status();
+  if (owner->has(name)) return eDuplicateKey;
+  return owner->setAt(name, std::move(object));
+}
+
+CString KeyOf(const DvDbObject& object) {
+  const auto* dictionary = Peek<DvDbDictionary>(object.ownerId());
+  return dictionary ? dictionary->nameAt(object.objectId()) : CString();
+}

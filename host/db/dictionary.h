@@ -41,3 +41,10 @@ class DvDbDictionary : public DvDbObject {
 // missing; the second makes it.
 DvDbObjectId FindNamedDictionary(const DvDbDatabase& database, std::wstring_view key);
 DvDbObjectId EnsureNamedDictionary(DvDbDatabase& database, std::wstring_view key);
+
+// Adds an object to such a dictionary. Refuses a name that is taken.
+DbPtr<DvDbObject> AddNamedObject(DvDbDatabase& database, std::wstring_view dictionaryKey,
+                                 std::wstring_view name, std::unique_ptr<DvDbObject> object);
+
+// The key of an object in the dictionary that owns it; empty when none does.
+CString KeyOf(const DvDbObject& object);

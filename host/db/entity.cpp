@@ -44,6 +44,8 @@ class ExtentsCollector final : public DvGiWorldDraw {
 
 }  // namespace
 
+DvDbExtents DvGiWorldDraw::extentsOf(const DvDbEntity& part) { return part.getGeomExtents(); }
+
 CString ListedText(double number) {
   constexpr double kNoise = 1e-9;
   return Format(L"%.10g", std::abs(number) < kNoise ? 0.0 : number);

@@ -109,6 +109,9 @@ class DvDbFieldVisitor {
     }
   }
 
+  // Whether a field that may be left out is to be visited. A reader answers from its file.
+  virtual bool isPresent(std::wstring_view /*name*/, bool present) { return present; }
+
  protected:
   ~DvDbFieldVisitor() = default;
 

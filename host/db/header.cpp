@@ -5,6 +5,7 @@
 #include "host/db/records.h"
 #include "host/db/reserved_strings.h"
 #include "host/db/scale.h"
+#include "host/db/table/table_style.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void DvDbHeader::visitFields(DvDbFieldVisitor& visit) {
   visit(L"clayer", clayer, DvDbLayerTableRecord::desc());
   visit(L"celtype", celtype, DvDbLinetypeTableRecord::desc());
   visit(L"textstyle", textstyle, DvDbTextStyleTableRecord::desc());
+  visit(L"tablestyle", tablestyle, DvDbTableStyle::desc());
   visit(L"cecolor", cecolor);
   visit(L"celtscale", celtscale);
   visit(L"celweight", celweight);
@@ -63,6 +65,9 @@ void DvDbDatabase::buildDefaultDrawing() {
   static_cast<void>(AddNamed<DvDbBlockTableRecord>(*this, kModelSpace));
   header_.currentLayout = AddModelLayout(*this);
   AddDefaultScales(*this);
+  header_.tablestyle = PostTableStyle(*this, dvdbGetReservedString(ReservedString::kStandard),
+                                      std::make_unique<DvDbTableStyle>())
+                           .id();
 }
 
 ErrorStatus DvDbDatabase::setCurrent(DvDbObjectId& setting, DvDbObjectId id,

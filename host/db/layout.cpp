@@ -8,10 +8,7 @@
 
 DV_DEFINE_CLASS(DvDbLayout, DvDbObject);
 
-CString DvDbLayout::layoutName() const {
-  const auto* layouts = Peek<DvDbDictionary>(ownerId());
-  return layouts ? layouts->nameAt(objectId()) : CString();
-}
+CString DvDbLayout::layoutName() const { return KeyOf(*this); }
 
 double DvDbLayout::scaleToFit() const {
   if (!database()) return 1;

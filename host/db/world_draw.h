@@ -53,6 +53,10 @@ class DvGiWorldDraw {
   // The colour of what this entity draws next. ByBlock goes back to the entity's own.
   virtual void setColor(const DvCmColor& /*color*/) {}
 
+  // For an entity that must know the size of a part to place it. Measuring draws the part, so a
+  // receiver that guards against endless drawings has to see that too.
+  virtual DvDbExtents extentsOf(const DvDbEntity& part);
+
   // A receiver that cares only for shapes gets these as the simpler primitives.
   virtual void arc(const DvGeArc& arc) { polyline(arc.flatten()); }
   virtual void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient&) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/db/records.h"
+#include "host/db/table/table_style.h"
 #include "host/editor/documents.h"
 #include "platform/files/path.h"
 
@@ -54,6 +55,14 @@ constexpr DrawingVariable kDrawingVariables[] = {
      [](Db& drawing, const resbuf& value) {
        const auto color = DvCmColor::parse(*value.get<CString>());
        return color ? drawing.setCecolor(*color) : eInvalidInput;
+     }},
+    {L"CTABLESTYLE",
+     [](const Db& drawing) {
+       const auto* style = Peek<DvDbTableStyle>(drawing.tablestyle());
+       return TextValue(style ? style->name() : CString());
+     },
+     [](Db& drawing, const resbuf& value) {
+       return drawing.setTablestyle(FindTableStyle(drawing, *value.get<CString>()));
      }},
     {L"DWGTITLED", [](const Db& drawing) { return ShortValue(!drawing.getFilename().IsEmpty()); }},
     {L"DWGNAME",

@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
 #include "host/db/files/dwg_format.h"
+#include "host/util/xml_functions.h"
 #include "platform/scope_exit.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_text.h"
@@ -57,6 +58,10 @@ class ElementVisitor : public DvDbFieldVisitor {
  private:
   bool isEntryList(std::wstring_view name) const {
     return isDictionary_ && name == dwg::kEntryList;
+  }
+
+  bool isPresent(std::wstring_view name, bool) override {
+    return level_.node->Attribute(name) || DvUt::GetChildNode(level_.node, name);
   }
 
   void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {

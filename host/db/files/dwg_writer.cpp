@@ -129,9 +129,16 @@ class DefaultsDropper final : public DvDbFieldVisitor {
     std::vector<Attribute>& attributes = level_.element->attributes;
     const auto found = std::ranges::find(attributes, CString(name), &Attribute::name);
     if (found == attributes.end()) return nullptr;
-    if (found->text != assumed) return &found->text;
+    if (name == std::exchange(optional_, {}) || found->text != assumed) return &found->text;
     attributes.erase(found);
     return nullptr;
+  }
+
+  bool isPresent(std::wstring_view name, bool) override {
+    const auto isNamed = [&](const auto& item) { return item.name == name; };
+    const bool written = std::ranges::any_of(level_.element->attributes, isNamed);
+    optional_ = written ? name : std::wstring_view();
+    return written || std::ranges::any_of(level_.element->children, isNamed);
   }
 
   void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
@@ -168,6 +175,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   Level level_;
   bool isDictionary_;
   const dwg::NameIndex& defaultNames_;
+  // The field that is visited next, if it says something just by being there.
+  std::wstring_view optional_;
   bool readable_ = true;
 };
 

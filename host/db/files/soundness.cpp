@@ -43,6 +43,11 @@ class WorkEstimate final : public DvGiWorldDraw {
     }
   }
 
+  DvDbExtents extentsOf(const DvDbEntity& entity) override {
+    part(entity);
+    return {};
+  }
+
  private:
   struct Cost {
     int64_t work = 0;  // zero while the entity is being drawn
