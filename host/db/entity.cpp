@@ -13,6 +13,8 @@ class ExtentsCollector final : public DvGiWorldDraw {
  public:
   const DvDbExtents& extents() const { return extents_; }
 
+  bool wantsDetail() const override { return false; }
+
   void polyline(std::span<const DvGePoint3d> points, bool) override {
     for (const DvGePoint3d& point : points) extents_.addPoint(transform_ * point);
   }

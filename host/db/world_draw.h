@@ -57,6 +57,9 @@ class DvGiWorldDraw {
   // receiver that guards against endless drawings has to see that too.
   virtual DvDbExtents extentsOf(const DvDbEntity& part);
 
+  // False when only the room that an entity takes matters, so that it can spare itself the rest.
+  virtual bool wantsDetail() const { return true; }
+
   // A receiver that cares only for shapes gets these as the simpler primitives.
   virtual void arc(const DvGeArc& arc) { polyline(arc.flatten()); }
   virtual void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient&) {

@@ -80,10 +80,21 @@ EditorVariables StartingValues() {
   return {
       {L"ATTREQ", ShortValue(1)},
       {L"BLOCKEDITOR", ShortValue(0)},
+      {L"GFANG", RealValue(0)},
+      {L"GFCLR1", TextValue(L"RGB:000,000,255")},
+      {L"GFCLR2", TextValue(L"RGB:255,255,153")},
+      {L"GFCLRSTATE", ShortValue(1)},
+      {L"GFNAME", ShortValue(1)},
+      {L"GFSHIFT", ShortValue(0)},
+      {L"HPANG", RealValue(0)},
+      {L"HPDOUBLE", ShortValue(0)},
+      {L"HPSCALE", RealValue(1)},
+      {L"HPSPACE", RealValue(1)},
       {L"INSUNITSDEFSOURCE", ShortValue(1)},
       {L"INSUNITSDEFTARGET", ShortValue(1)},
       {L"OSMODE", ShortValue(37)},
       {L"PROXYWEBSEARCH", ShortValue(1)},
+      {L"VIEWSIZE", RealValue(200)},
   };
 }
 

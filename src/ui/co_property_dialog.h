@@ -1,0 +1,18 @@
+// The COM object through which the property palette runs the pending dialog.
+#pragma once
+
+#include "host/palette/property_dialog.h"
+#include "src/manager/com_module.h"
+#include "src/typelib/property_dialog_interface.h"
+
+class CCoPropertyDialog : public CDvxComObjectRoot,
+                          public IPropertyDialog,
+                          public IOPMPropertyDialog2 {
+ public:
+  HRESULT ShowPendingDialog(BSTR* value, VARIANT tools) override;
+
+ protected:
+  void* FindInterface(const IID& iid) {
+    return FindAmong<IPropertyDialog, IOPMPropertyDialog2>(this, iid);
+  }
+};
