@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/dim_variables.h"
 #include "host/db/line_weight.h"
 #include "host/db/object.h"
 #include "host/db/undo_controller.h"
@@ -30,6 +31,13 @@ struct DvDbHeader {
   DvCmColor cecolor;
   double celtscale = 1;
   LineWeight celweight = kLnWtByLayer;
+  CString cplotstyle = L"ByLayer";
+  CString plotStyleTable;
+  bool colorDependentPlotStyles = false;
+  DvDbObjectId dimstyle;
+  DvDbDimVariables dimVariables;
+  DvDbObjectId mleaderstyle;
+  DvDbObjectId viewport;
   int16_t insunits = 0;
   int16_t measurement = 0;  // 1 is metric
   DvGePoint3d limmin;
@@ -126,6 +134,31 @@ class DvDbDatabase {
   void setLimmin(const DvGePoint3d& corner) { header_.limmin = corner; }
   void setLimmax(const DvGePoint3d& corner) { header_.limmax = corner; }
   void setInsbase(const DvGePoint3d& point) { header_.insbase = point; }
+
+  // True when an entity's colour decides how it is plotted, false when plot styles have names.
+  bool plotStyleMode() const { return header_.colorDependentPlotStyles; }
+  const CString& cplotstyle() const { return header_.cplotstyle; }
+  // Enters the name in the plot style name dictionary.
+  ErrorStatus setCplotstyle(std::wstring_view name);
+  // The file that defines the plot styles; empty for none.
+  const CString& plotStyleTable() const { return header_.plotStyleTable; }
+  void setPlotStyleTable(std::wstring_view file) { header_.plotStyleTable = file; }
+
+  DvDbObjectId dimstyle() const { return header_.dimstyle; }
+  ErrorStatus setDimstyle(DvDbObjectId style);
+  const DvDbDimVariables& getDimstyleData() const { return header_.dimVariables; }
+  ErrorStatus setDimstyleData(DvDbObjectId style);
+  ErrorStatus setDimstyleData(DvDbDimVariables variables);
+  // Both answer the style that they are given when it has no such relative.
+  DvDbObjectId getDimstyleChildId(const DvRxClass* entityClass, DvDbObjectId parent) const;
+  DvDbObjectId getDimstyleParentId(DvDbObjectId style) const;
+
+  DvDbObjectId mleaderStyleDictionaryId() const;
+  DvDbObjectId mleaderstyle() const { return header_.mleaderstyle; }
+  ErrorStatus setMLeaderstyle(DvDbObjectId style);
+
+  // The viewport that the user works in; null for none.
+  DvDbObjectId viewport() const { return header_.viewport; }
 
  private:
   friend class DvDbObject;

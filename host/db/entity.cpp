@@ -1,5 +1,6 @@
 #include "host/db/entity.h"
 
+#include "host/db/plot_style_names.h"
 #include "host/db/records.h"
 #include "host/db/reserved_strings.h"
 #include "platform/scope_exit.h"
@@ -67,6 +68,7 @@ void DvDbEntity::setDatabaseDefaults(const DvDbDatabase& database) {
   setColor(database.cecolor());
   setLinetypeScale(database.celtscale());
   setLineWeight(database.celweight());
+  setPlotStyleName(PlotStyleForNewEntities(database));
 }
 
 void DvDbEntity::setPropertiesFrom(const DvDbEntity& other) {

@@ -13,6 +13,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -55,6 +56,20 @@ bool FromFieldText(std::wstring_view text, Integer& value) {
   const auto read = static_cast<Integer>(LeadingInt64(text));
   if (ToFieldText(read) != text) return false;
   value = read;
+  return true;
+}
+
+// A value that may be absent, which is the empty text.
+template <class Value>
+CString ToFieldText(const std::optional<Value>& value) {
+  return value ? ToFieldText(*value) : CString();
+}
+
+template <class Value>
+bool FromFieldText(std::wstring_view text, std::optional<Value>& value) {
+  Value read{};
+  if (!text.empty() && !FromFieldText(text, read)) return false;
+  value = text.empty() ? std::nullopt : std::optional(read);
   return true;
 }
 
@@ -138,4 +153,11 @@ void ForEachId(Fields& fields, Action action) {
     Action& action_;
   } visitor(action);
   fields.visitFields(visitor);
+}
+
+// The fields without their ids, so that they can be kept, or stored in another drawing.
+template <class Fields>
+Fields WithoutIds(Fields fields) {
+  ForEachId(fields, [](DvDbObjectId& id) { id = {}; });
+  return fields;
 }

@@ -1,7 +1,10 @@
 // The current settings of a drawing, and what a new drawing starts with.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/dim_style.h"
 #include "host/db/layout.h"
+#include "host/db/mleader_style.h"
+#include "host/db/plot_style_names.h"
 #include "host/db/records.h"
 #include "host/db/reserved_strings.h"
 #include "host/db/scale.h"
@@ -32,6 +35,13 @@ void DvDbHeader::visitFields(DvDbFieldVisitor& visit) {
   visit(L"cecolor", cecolor);
   visit(L"celtscale", celtscale);
   visit(L"celweight", celweight);
+  visit(L"cplotstyle", cplotstyle);
+  visit(L"plotStyleTable", plotStyleTable);
+  visit(L"colorDependentPlotStyles", colorDependentPlotStyles);
+  visit(L"dimstyle", dimstyle, DvDbDimStyleTableRecord::desc());
+  dimVariables.visitFields(visit);
+  visit(L"mleaderstyle", mleaderstyle, DvDbMLeaderStyle::desc());
+  visit(L"viewport", viewport);
   visit(L"insunits", insunits);
   visit(L"measurement", measurement);
   visit(L"limmin", limmin);
@@ -42,8 +52,8 @@ void DvDbHeader::visitFields(DvDbFieldVisitor& visit) {
 }
 
 bool DvDbHeader::hasSoundFields() const {
-  return clayer.isValid() && celtype.isValid() && textstyle.isValid() && celtscale > 0 &&
-         insunits >= 0;
+  return clayer.isValid() && celtype.isValid() && textstyle.isValid() && dimstyle.isValid() &&
+         mleaderstyle.isValid() && celtscale > 0 && insunits >= 0;
 }
 
 void DvDbDatabase::buildDefaultDrawing() {
@@ -57,6 +67,15 @@ void DvDbDatabase::buildDefaultDrawing() {
   header_.textstyle =
       AddNamed<DvDbTextStyleTableRecord>(*this, dvdbGetReservedString(ReservedString::kStandard))
           .id();
+
+  const std::wstring_view standard = dvdbGetReservedString(ReservedString::kStandard);
+  header_.dimVariables.dimtxsty = header_.textstyle;
+  const auto dimstyle = AddNamed<DvDbDimStyleTableRecord>(*this, standard);
+  dimstyle->editVariables() = header_.dimVariables;
+  header_.dimstyle = dimstyle.id();
+  header_.mleaderstyle =
+      postMLeaderStyleToDb(*this, standard, {.textStyleId = header_.textstyle}).id();
+  addUniqueToPlotStyleNameDictionary(*this, dvdbGetReservedString(ReservedString::kNormal));
 
   const auto layer = AddNamed<DvDbLayerTableRecord>(*this, kLayerZero);
   layer->setLinetypeObjectId(continuous);

@@ -1,8 +1,16 @@
 #include "host/db/records.h"
 
+#include "host/db/reserved_strings.h"
+
 DV_DEFINE_CLASS(DvDbLayerTableRecord, DvDbSymbolTableRecord);
 DV_DEFINE_CLASS(DvDbLinetypeTableRecord, DvDbSymbolTableRecord);
 DV_DEFINE_CLASS(DvDbTextStyleTableRecord, DvDbSymbolTableRecord);
+
+DvDbObjectId DvDbLayerTableRecord::linetypeObjectId() const {
+  if (!linetype_.isNull() || !database()) return linetype_;
+  return FindRecord<DvDbLinetypeTableRecord>(*database(),
+                                             dvdbGetReservedString(ReservedString::kContinuous));
+}
 
 void DvDbLayerTableRecord::visitFields(DvDbFieldVisitor& visit) {
   DvDbSymbolTableRecord::visitFields(visit);

@@ -14,7 +14,8 @@ class DvDbLayerTableRecord : public DvDbRecordOf<SymbolTableKind::kLayers> {
 
   const DvCmColor& color() const { return color_; }
   void setColor(const DvCmColor& color) { write(color_, color); }
-  DvDbObjectId linetypeObjectId() const { return linetype_; }
+  // Continuous, for a layer in a drawing that names none.
+  DvDbObjectId linetypeObjectId() const;
   void setLinetypeObjectId(DvDbObjectId linetype) { write(linetype_, linetype); }
   LineWeight lineWeight() const { return lineWeight_; }
   void setLineWeight(LineWeight weight) { write(lineWeight_, weight); }
@@ -31,7 +32,7 @@ class DvDbLayerTableRecord : public DvDbRecordOf<SymbolTableKind::kLayers> {
 
  private:
   DvCmColor color_ = DvCmColor::fromIndex(DvCmColor::kForegroundIndex);
-  DvDbObjectId linetype_;  // null draws continuous
+  DvDbObjectId linetype_;
   LineWeight lineWeight_ = kLnWtByLwDefault;
   CString plotStyleName_;
   bool plottable_ = true;

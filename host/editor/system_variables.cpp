@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "host/db/dictionary.h"
+#include "host/db/dim_style.h"
+#include "host/db/mleader_style.h"
 #include "host/db/records.h"
 #include "host/db/table/table_style.h"
 #include "host/editor/documents.h"
@@ -63,6 +66,29 @@ constexpr DrawingVariable kDrawingVariables[] = {
      },
      [](Db& drawing, const resbuf& value) {
        return drawing.setTablestyle(FindTableStyle(drawing, *value.get<CString>()));
+     }},
+    {L"CPLOTSTYLE", [](const Db& drawing) { return TextValue(drawing.cplotstyle()); },
+     [](Db& drawing, const resbuf& value) { return drawing.setCplotstyle(*value.get<CString>()); }},
+    {L"PSTYLEMODE", [](const Db& drawing) { return ShortValue(drawing.plotStyleMode()); }},
+    {L"DIMSTYLE", [](const Db& drawing) { return TextValue(RecordName(drawing.dimstyle())); },
+     [](Db& drawing, const resbuf& value) {
+       const auto style = FindRecord<DvDbDimStyleTableRecord>(drawing, *value.get<CString>());
+       const ErrorStatus status = drawing.setDimstyle(style);
+       return status == eOk ? drawing.setDimstyleData(style) : status;
+     }},
+    {L"DIMSCALE", [](const Db& drawing) { return RealValue(drawing.getDimstyleData().dimscale); },
+     [](Db& drawing, const resbuf& value) {
+       DvDbDimVariables variables = drawing.getDimstyleData();
+       variables.dimscale = *value.get<double>();
+       const bool usable = variables.dimscale >= 0 && std::isfinite(variables.dimscale);
+       return usable ? drawing.setDimstyleData(std::move(variables)) : eInvalidInput;
+     }},
+    {L"CMLEADERSTYLE",
+     [](const Db& drawing) { return TextValue(MLeaderStyleName(drawing.mleaderstyle())); },
+     [](Db& drawing, const resbuf& value) {
+       const auto* styles = Peek<DvDbDictionary>(drawing.mleaderStyleDictionaryId());
+       return drawing.setMLeaderstyle(styles ? styles->getAt(*value.get<CString>())
+                                             : DvDbObjectId());
      }},
     {L"DWGTITLED", [](const Db& drawing) { return ShortValue(!drawing.getFilename().IsEmpty()); }},
     {L"DWGNAME",

@@ -47,7 +47,8 @@ CStringArray DvTcGetDimStyleNames(const DvDbSymbolTable& table) {
   CStringArray names;
   for (const DvDbObjectId id : table.ownedIds()) {
     const auto record = OpenForRead<DvDbSymbolTableRecord>(id);
-    if (record && !record->isDependent() && !record->name().IsEmpty())
+    const bool isChild = table.database()->getDimstyleParentId(id) != id;
+    if (record && !record->isDependent() && !isChild && !record->name().IsEmpty())
       names.push_back(record->name());
   }
   return names;

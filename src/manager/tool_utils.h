@@ -23,7 +23,8 @@ HRESULT DvTcBuildObjectSafeArrays(std::span<IUnknown* const> objects, VARIANT* o
 
 CComVariant DvTcResbufToVariant(const resbuf& value);
 
-// The names that a drop-down offers of any symbol table: not those from external references.
+// The names that a drop-down offers of any symbol table: not those from external references, nor
+// those of child dimension styles.
 CStringArray DvTcGetDimStyleNames(const DvDbSymbolTable& table);
 
 // An element that has no parent.

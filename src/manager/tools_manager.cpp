@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "host/editor/current_styles.h"
+#include "host/editor/documents.h"
 #include "host/editor/editor.h"
 #include "host/util/utilities.h"
 #include "platform/files/path.h"
+#include "platform/scope_exit.h"
 #include "src/manager/tool_paths.h"
 #include "src/manager/tool_utils.h"
 #include "src/typelib/tool_interfaces.h"
@@ -12,6 +15,14 @@
 namespace {
 
 CDvTcToolsManager toolsManager;
+
+// The user may look into other tables, but the drawing keeps its own.
+std::optional<CString> AskForPlotStyle() {
+  const DvApDocumentLock lock;
+  const ScopeExit putBack(
+      [table = getCurrentActivePlotStyleTable()] { setCurrentActivePlotStyleTable(table); });
+  return RunPlotStyleOtherDialog();
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ void CDvTcToolsManager::SetEditedTools(const VARIANT& tools) {
 void CDvTcToolsManager::ClearEditedTools() {
   editMode_ = EditMode::kNone;
   editedTools_.clear();
+  plotStyleRequests_ = 0;
 }
 
 void CDvTcToolsManager::SuspendFloatingWindowsHook() {
@@ -94,6 +106,17 @@ CommonValue CDvTcToolsManager::GetCommonValueOfArray(const ToolList& tools, DISP
     common = std::move(value);
   }
   return {common.value_or(CComVariant()), false};
+}
+
+bool CDvTcToolsManager::ChoosePlotStyleForApplyTools(DISPID id) {
+  if (editMode_ == EditMode::kNone) return false;
+  if (++plotStyleRequests_ != editedTools_.size()) return true;
+  plotStyleRequests_ = 0;
+  const std::optional<CString> name = AskForPlotStyle();
+  SuspendFloatingWindowsHook();
+  if (!name) return true;
+  for (CEditedTool* tool : EditedToolObjects()) tool->StoreText(id, *name);
+  return true;
 }
 
 bool CDvTcToolsManager::AddErrorMessage(MessageCode code, std::optional<CString> argument) {

@@ -18,6 +18,8 @@ class CEditedTool {
   virtual bool HasProperty(DISPID id) const = 0;
   // Nothing for a property that the tool lacks or leaves unspecified.
   virtual std::optional<CComVariant> GetSpecifiedValue(DISPID id) const = 0;
+  // Stores a text as it is, whatever the property's own setter would make of it.
+  virtual void StoreText(DISPID /*id*/, const CString& /*text*/) {}
 
  protected:
   ~CEditedTool() = default;
@@ -63,6 +65,10 @@ class CDvTcToolsManager {
   static CommonValue GetCommonValue(const VARIANT& tools, DISPID id);
   static CommonValue GetCommonValueOfArray(const ToolList& tools, DISPID id);
 
+  // Each edited tool asks in turn. The last one's request opens the host's chooser, and all of
+  // them get the name that is chosen. False when nothing is being edited.
+  bool ChoosePlotStyleForApplyTools(DISPID id);
+
   // Messages. Only the first one of each code is kept.
   bool AddErrorMessage(MessageCode code, std::optional<CString> argument = std::nullopt);
   void RemoveErrorMessage(MessageCode code);
@@ -94,6 +100,7 @@ class CDvTcToolsManager {
   int floatingHookCount_ = 0;
   EditMode editMode_ = EditMode::kNone;
   ToolList editedTools_;
+  size_t plotStyleRequests_ = 0;
   std::vector<DVTCTOOLS_RESERVEDSTRING> reservedStrings_;
   std::vector<void (*)()> cleanups_;
 };

@@ -13,6 +13,8 @@ constexpr std::wstring_view kRecordSuffix = L"TableRecord";
 
 CString ElementName(const DvRxClass& kind) {
   std::wstring_view name = kind.name();
+  // No element's name can start with a digit.
+  if (name.find_first_of(L"0123456789") == kClassPrefix.size()) return name;
   if (name.starts_with(kClassPrefix)) name.remove_prefix(kClassPrefix.size());
   if (name.ends_with(kRecordSuffix)) name.remove_suffix(kRecordSuffix.size());
   return name;

@@ -1,0 +1,38 @@
+#include "src/manager/block_import.h"
+
+#include "host/db/block_record.h"
+#include "host/editor/documents.h"
+#include "src/manager/tool_paths.h"
+
+DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database) {
+  return FindRecord<DvDbBlockTableRecord>(database, name);
+}
+
+std::optional<CString> GetCurrentDrawingPath() {
+  const DvApDocument* document = dvDocManagerPtr()->curDocument();
+  if (!document || document->fileName().IsEmpty()) return std::nullopt;
+  return document->fileName();
+}
+
+SideDrawing OpenDrawingFile(const CString& file) {
+  auto database = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
+  const ErrorStatus status = database->readFile(DvTcExpandToolPathVariables(file));
+  return {status == eOk ? std::move(database) : nullptr, status};
+}
+
+bool DrawingHasBlock(std::wstring_view name, const CString& file) {
+  const SideDrawing drawing = OpenDrawingFile(file);
+  if (!drawing.database) return false;
+  const auto block = OpenRecord<DvDbBlockTableRecord>(*drawing.database, name);
+  return block && !block->isFromExternalReference();
+}
+
+ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDatabase& target) {
+  const SideDrawing source = OpenDrawingFile(file);
+  if (!source.database) return source.status;
+  const DvDbObjectId block = GetBlockTableRecordId(name, *source.database);
+  if (block.isNull()) return eKeyNotFound;
+  DvDbIdMapping mapping;
+  return source.database->wblockCloneObjects(
+      {&block, 1}, target.symbolTableId(SymbolTableKind::kBlocks), mapping, kDrcIgnore);
+}

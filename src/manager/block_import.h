@@ -1,0 +1,27 @@
+// Blocks that a tool or a style knows only by name and by the drawing file that they came from.
+// The paths of those files may hold folder variables.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "host/db/database.h"
+
+// Null when the drawing has no such block.
+DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database);
+
+// Nothing while the current drawing has never been saved.
+std::optional<CString> GetCurrentDrawingPath();
+
+// A database of its own with the file's content, or the reason why there is none.
+struct SideDrawing {
+  std::unique_ptr<DvDbDatabase> database;
+  ErrorStatus status = eOk;
+};
+SideDrawing OpenDrawingFile(const CString& file);
+
+// Whether the file defines the block itself, not as an external reference.
+bool DrawingHasBlock(std::wstring_view name, const CString& file);
+
+// Brings the block, and all that it needs, into a drawing. One of that name there is kept.
+ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDatabase& target);

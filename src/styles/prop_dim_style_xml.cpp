@@ -1,0 +1,137 @@
+// A dimension style in the tool's XML: the variables as attributes, then an element for each
+// colour and for each style that it depends on, then the child styles.
+#include <algorithm>
+
+#include "host/util/xml_functions.h"
+#include "src/manager/tool_paths.h"
+#include "src/styles/prop_color.h"
+#include "src/styles/prop_dim_style.h"
+
+namespace {
+
+constexpr std::wstring_view kRecordElement = L"DimstyleTableRecord";
+constexpr std::wstring_view kTextStyleElement = L"Dimtxsty";
+constexpr std::wstring_view kChildrenElement = L"ChildDimstyles";
+constexpr std::wstring_view kChildElement = L"ChildDimstyle";
+
+constexpr std::pair<std::wstring_view, DvCmColor DvDbDimVariables::*> kColors[] = {
+    {L"Dimclrd", &DvDbDimVariables::dimclrd},
+    {L"Dimclre", &DvDbDimVariables::dimclre},
+    {L"Dimclrt", &DvDbDimVariables::dimclrt},
+    {L"dimtfillclr", &DvDbDimVariables::dimtfillclr}};
+
+// Stored tools spell two of the variables with a capital.
+std::wstring_view AttributeName(const DvDbDimVariable& variable) {
+  if (variable.name == L"dimtofl") return L"dimtofL";
+  return variable.name == L"dimtol" ? L"dimtoL" : variable.name;
+}
+
+// What stands for a variable in its attribute: an arrow's name, else the variable itself.
+template <class Value>
+auto& Stored(Value& value) {
+  if constexpr (std::same_as<const Value, const DvDbArrow>) {
+    return value.name;
+  } else {
+    return value;
+  }
+}
+
+void WriteVariables(IXMLDOMNode* node, const DvDbDimVariables& variables) {
+  for (const DvDbDimVariable& variable : dvdbDimVariables()) {
+    const auto write = [&](auto member) {
+      DvUt::SetAttributeValue(node, AttributeName(variable), Stored(variables.*member));
+    };
+    std::visit(write, variable.member);
+  }
+}
+
+void ReadVariables(const IXMLDOMNode* node, DvDbDimVariables& variables) {
+  for (const DvDbDimVariable& variable : dvdbDimVariables()) {
+    const auto read = [&](auto member) {
+      DvUt::GetAttributeValue(node, AttributeName(variable), Stored(variables.*member));
+    };
+    std::visit(read, variable.member);
+  }
+  // A switch that is written as a number.
+  variables.dimfixedext = variables.dimfixedext == 1;
+}
+
+}  // namespace
+
+bool CPropDimStyle::WriteCreateInfo(IXMLDOMNode* toolNode) const {
+  if (!toolNode) return false;
+  if (!record_) return true;
+  const DvDbDimVariables& variables = record_->variables();
+  const XmlNode createInfo = AddCreateInfo(toolNode);
+  const XmlNode node = DvUt::AddChildNode(createInfo, kRecordElement);
+  WriteVariables(node, variables);
+  DvUt::AddChildNodeValue(node, kRecordNameElement, record_->name());
+  const auto isNamed = [&](auto arrow) { return !(variables.*arrow).name.IsEmpty(); };
+  if (std::ranges::any_of(kDimArrows, isNamed)) {
+    DvUt::AddChildNodeValue(node, L"DrawingFileName", drawingFileName_);
+  }
+
+  for (const auto& [element, color] : kColors) {
+    CPropColor(variables.*color).WriteXml(DvUt::AddChildNode(node, element));
+  }
+  if (textStyle_) textStyle_->WriteXml(DvUt::AddChildNode(node, kTextStyleElement));
+  for (const LinetypeUse& use : linetypes_) {
+    if (use.linetype) use.linetype->WriteXml(DvUt::AddChildNode(node, use.element));
+  }
+  for (const auto& child : children_) {
+    const XmlNode list = DvUt::AddNestedChildNode(createInfo, kChildrenElement);
+    child->WriteXml(DvUt::AddChildNode(list, kChildElement));
+  }
+  return true;
+}
+
+// A colour or a child style that cannot be read fails the whole only when it is the last part.
+bool CPropDimStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
+  ClearCreateInfo();
+  const XmlNode createInfo = FindCreateInfo(toolNode);
+  const XmlNode node = DvUt::GetChildNode(createInfo, kRecordElement);
+  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  if (name.IsEmpty() || !DvUt::GetChildNode(node, kTextStyleElement)) return false;
+  if (!ReadDependencies(node)) {
+    ResetToDefault();
+    return false;
+  }
+
+  record_ = std::make_unique<DvDbDimStyleTableRecord>();
+  record_->setName(name);
+  ReadVariables(node, record_->editVariables());
+  drawingFileName_ = DvTcExpandToolPathVariables(
+      DvUt::GetChildNodeValue<CString>(node, L"DrawingFileName").value_or(L""));
+
+  bool lastPartRead = true;
+  for (const auto& [element, variable] : kColors) {
+    const XmlNode holder = DvUt::GetChildNode(node, element);
+    if (!holder) continue;
+    CPropColor color;
+    lastPartRead = color.ReadXml(holder);
+    record_->editVariables().*variable = color.GetColor();
+  }
+  for (const LinetypeUse& use : linetypes_) lastPartRead |= use.linetype.has_value();
+  if (isChild_) return lastPartRead;
+  for (const XmlNode& element :
+       DvUt::GetChildNodes(DvUt::GetChildNode(createInfo, kChildrenElement), kChildElement)) {
+    lastPartRead = ReadChildStyle(element);
+  }
+  return lastPartRead;
+}
+
+bool CPropDimStyle::ReadDependencies(const IXMLDOMNode* node) {
+  return textStyle_.emplace().ReadXml(DvUt::GetChildNode(node, kTextStyleElement)) &&
+         std::ranges::all_of(linetypes_, [&](LinetypeUse& use) {
+           const XmlNode holder = DvUt::GetChildNode(node, use.element);
+           return !holder || use.linetype.emplace().ReadXml(holder);
+         });
+}
+
+bool CPropDimStyle::ReadChildStyle(IXMLDOMNode* element) {
+  auto child = std::make_unique<CPropDimStyle>();
+  child->isChild_ = true;
+  if (!child->ReadXml(element)) return false;
+  children_.push_back(std::move(child));
+  return true;
+}

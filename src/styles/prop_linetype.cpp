@@ -1,0 +1,207 @@
+#include "src/styles/prop_linetype.h"
+
+#include <algorithm>
+
+#include "host/db/entity.h"
+#include "src/manager/record_copies.h"
+#include "src/manager/tools_manager.h"
+#include "src/styles/style_xml.h"
+
+namespace {
+
+constexpr int32_t kFewestDashes = 2;
+constexpr int32_t kMostDashes = 12;
+
+constexpr std::wstring_view kRecordElement = L"LinetypeTableRecord";
+constexpr std::wstring_view kDashElement = L"LinetypeElement";
+constexpr std::wstring_view kComplexElement = L"ComplexLinetypeElement";
+constexpr std::wstring_view kTextStylesElement = L"TextstyleTableRecordCollection";
+constexpr std::wstring_view kHandle = L"handle";
+
+bool IsReservedLinetype(std::wstring_view name) {
+  using enum ReservedString;
+  return dvdbIsReservedString(name, kByLayer) || dvdbIsReservedString(name, kByBlock) ||
+         dvdbIsReservedString(name, kContinuous);
+}
+
+void WriteLength(IXMLDOMNode* element, double length) {
+  if (length == 0) {
+    DvUt::AddChildNode(element, L"Dot");
+  } else {
+    DvUt::AddChildNodeValue(element, length > 0 ? L"Dash" : L"Space", FixedText(length));
+  }
+}
+
+// A pattern cannot start with a space.
+std::optional<double> ReadLength(const IXMLDOMNode* element, bool first) {
+  if (const auto dash = DvUt::GetChildNodeValue<double>(element, L"Dash")) return dash;
+  const auto space = DvUt::GetChildNodeValue<double>(element, L"Space");
+  if (space && !first) return space;
+  return DvUt::GetChildNode(element, L"Dot") ? std::optional(0.0) : std::nullopt;
+}
+
+void WriteComplexElement(IXMLDOMNode* node, int64_t handle, const DvDbDash& dash) {
+  DvUt::SetAttributeValue(node, kHandle, handle);
+  DvUt::SetAttributeValue(node, L"isAbsoluteRotation", dash.shapeIsUcsOriented);
+  DvUt::SetAttributeValue(node, L"scaleFactor", FixedText(dash.shapeScale));
+  DvUt::AddChildNodeValue(node, L"Rotation", FixedText(dash.shapeRotation));
+  DvUt::AddChildNodeValue(node, L"OffsetX", FixedText(dash.shapeOffset.x));
+  DvUt::AddChildNodeValue(node, L"OffsetY", FixedText(dash.shapeOffset.y));
+  if (dash.shapeNumber > 0) {
+    DvUt::AddChildNodeValue(node, L"ShapeNumber", dash.shapeNumber);
+  } else if (!dash.text.IsEmpty()) {
+    DvUt::AddChildNodeValue(node, L"TextString", dash.text);
+  }
+}
+
+// Answers the handle of the dash's text style; nothing for an element that is incomplete.
+std::optional<int64_t> ReadComplexElement(const IXMLDOMNode* node, DvDbDash& dash) {
+  if (const auto shape = DvUt::GetChildNodeValue<int32_t>(node, L"ShapeNumber")) {
+    dash.shapeNumber = std::max(*shape, 0);
+  } else if (!DvUt::GetChildNodeValue(node, L"TextString", dash.text)) {
+    return std::nullopt;
+  }
+  dash.shapeIsUcsOriented = IsNonZero(node, L"isAbsoluteRotation");
+  DvUt::GetAttributeValue(node, L"scaleFactor", dash.shapeScale);
+  DvUt::GetChildNodeValue(node, L"Rotation", dash.shapeRotation);
+  DvUt::GetChildNodeValue(node, L"OffsetX", dash.shapeOffset.x);
+  DvUt::GetChildNodeValue(node, L"OffsetY", dash.shapeOffset.y);
+  return DvUt::GetAttributeValue<int64_t>(node, kHandle);
+}
+
+}  // namespace
+
+bool CPropLinetype::IsReserved() const { return IsReservedLinetype(Text()); }
+
+bool CPropLinetype::SetValueString(const CString& text) {
+  return CProp::SetValueString(IsReservedLinetype(text) ? ToolsManager().GlobalSpelling(text)
+                                                        : text);
+}
+
+void CPropLinetype::ClearCreateInfo() {
+  record_.reset();
+  textStyles_.clear();
+  dashHandles_.clear();
+}
+
+bool CPropLinetype::WriteCreateInfo(IXMLDOMNode* toolNode) const {
+  if (!toolNode) return false;
+  if (!record_) return true;
+  const std::vector<DvDbDash>& dashes = record_->dashes();
+  if (dashes.size() < kFewestDashes) return false;
+
+  const XmlNode node = DvUt::AddChildNode(AddCreateInfo(toolNode), kRecordElement);
+  DvUt::SetAttributeValue(node, L"numberOfPatternElements", dashes.size());
+  DvUt::AddChildNodeValue(node, kRecordNameElement, record_->name());
+  DvUt::AddChildNodeValue(node, L"Description", record_->comments());
+  DvUt::AddChildNodeValue(node, L"TotalPatternLength", FixedText(record_->patternLength()));
+
+  const XmlNode elements = DvUt::AddChildNode(node, L"LinetypeElements");
+  for (size_t i = 0; i < dashes.size(); ++i) {
+    const XmlNode element = DvUt::AddChildNode(elements, kDashElement);
+    WriteLength(element, dashes[i].length);
+    if (!dashHandles_.contains(i)) continue;
+    WriteComplexElement(DvUt::AddChildNode(element, kComplexElement), dashHandles_.at(i),
+                        dashes[i]);
+  }
+  for (const auto& [handle, style] : textStyles_) {
+    const XmlNode reference =
+        DvUt::AddChildNode(DvUt::AddNestedChildNode(node, kTextStylesElement), L"Reference");
+    DvUt::SetAttributeValue(reference, kHandle, handle);
+    style.WriteXml(reference);
+  }
+  return true;
+}
+
+bool CPropLinetype::ReadCreateInfo(IXMLDOMNode* toolNode) {
+  ClearCreateInfo();
+  if (!toolNode) return false;
+  if (IsReserved()) return SetValueString(Text());
+  return ReadRecord(DvUt::GetChildNode(FindCreateInfo(toolNode), kRecordElement));
+}
+
+bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
+  const auto count = DvUt::GetAttributeValue<int32_t>(node, L"numberOfPatternElements").value_or(0);
+  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const XmlNode list = DvUt::GetChildNode(node, L"LinetypeElements");
+  if (count < kFewestDashes || count > kMostDashes || name.IsEmpty() || !list) return false;
+  if (!ReadTextStyleReferences(DvUt::GetChildNode(node, kTextStylesElement))) {
+    ResetToDefault();
+    return false;
+  }
+
+  auto record = std::make_unique<DvDbLinetypeTableRecord>();
+  record->setName(name);
+  record->setComments(DvUt::GetChildNodeValue<CString>(node, L"Description").value_or(L""));
+  record->setPatternLength(
+      DvUt::GetChildNodeValue<double>(node, L"TotalPatternLength").value_or(0));
+  const std::span elements(list->Children());
+  if (!ReadDashes(elements.first(std::min<size_t>(count, elements.size())), record->editDashes())) {
+    return false;
+  }
+  record_ = std::move(record);
+  return true;
+}
+
+// A node of another name is passed over, but leaves a dot at the end of the pattern.
+bool CPropLinetype::ReadDashes(std::span<const XmlNode> elements, std::vector<DvDbDash>& dashes) {
+  dashes.resize(elements.size());
+  size_t index = 0;
+  for (const XmlNode& element : elements) {
+    if (!element->IsNamedNoCase(kDashElement)) continue;
+    const std::optional<double> length = ReadLength(element, index == 0);
+    if (!length) return false;
+    dashes[index].length = *length;
+    if (const XmlNode complex = DvUt::GetChildNode(element, kComplexElement)) {
+      const std::optional<Handle> handle = ReadComplexElement(complex, dashes[index]);
+      if (!handle) return false;
+      dashHandles_[index] = *handle;
+    }
+    ++index;
+  }
+  return index >= kFewestDashes;
+}
+
+bool CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {
+  for (const XmlNode& reference : DvUt::GetChildNodes(collection, L"Reference")) {
+    const auto handle = DvUt::GetAttributeValue<Handle>(reference, kHandle);
+    if (!handle || textStyles_.contains(*handle)) continue;
+    if (!DvUt::GetChildNode(reference, L"Textstyle")) continue;
+    if (!textStyles_[*handle].ReadXml(reference)) return false;
+  }
+  return true;
+}
+
+bool CPropLinetype::CaptureFromEntity(const DvDbEntity* entity) {
+  if (!entity) return false;
+  ResetToDefault();
+  return SetValueString(entity->linetype());
+}
+
+bool CPropLinetype::CaptureFromObject(const DvDbObject* object) {
+  const auto* linetype = dynamic_cast<const DvDbLinetypeTableRecord*>(object);
+  if (!linetype) return false;
+  ClearCreateInfo();
+  if (linetype->name().IsEmpty()) return false;
+  SetValueString(linetype->name());
+  if (IsReserved()) return true;
+
+  record_ = DvTcCopyLinetypeRecord(*linetype);
+  for (size_t i = 0; i < linetype->dashes().size(); ++i) {
+    const DvDbObjectId style = linetype->dashes()[i].shapeStyle;
+    if (style.isNull()) continue;
+    const Handle handle = dashHandles_[i] = style.value();
+    if (!textStyles_[handle].CaptureFromObjectId(style)) textStyles_.erase(handle);
+  }
+  return true;
+}
+
+DvDbObjectId CPropLinetype::Create(DvDbDatabase& database) {
+  std::map<Handle, DvDbObjectId> styleIds;
+  for (auto& [handle, style] : textStyles_) styleIds[handle] = style.FindOrCreate(database);
+  auto linetype = DvTcCopyLinetypeRecord(*record_);
+  for (const auto& [index, handle] : dashHandles_) {
+    linetype->editDashes()[index].shapeStyle = styleIds[handle];
+  }
+  return AddRecord(database, std::move(linetype)).id();
+}
