@@ -4,7 +4,6 @@
 #include "host/db/block_reference.h"
 #include "host/db/cloner.h"
 #include "host/db/host_services.h"
-#include "platform/files/path.h"
 
 namespace {
 
@@ -54,15 +53,9 @@ DbPtr<DvDbBlockTableRecord> LoadXref(DvDbDatabase& target, const CString& name,
   return DefineBlock(target, name, source, entities, name + L"|");
 }
 
-// Beside the drawing that refers to it, or else on the support path.
-CString LocateXref(const DvDbDatabase& database, const CString& path) {
-  const CString folder = PathRemoveFileSpecW(database.getFilename());
-  const CString fileName = PathFindFileNameW(path);
-  for (const CString& candidate :
-       {PathIsRelativeW(path) ? PathAppendW(folder, path) : path, PathAppendW(folder, fileName)}) {
-    if (PathFileExistsW(candidate)) return candidate;
-  }
-  return dvdbHostApplicationServices()->findFile(fileName).value_or(path);
+// Empty when it cannot be found.
+CString FileOf(const DvDbBlockTableRecord& block) {
+  return FindReferencedFile(block.database(), block.pathName()).value_or(CString());
 }
 
 }  // namespace
@@ -130,11 +123,7 @@ ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstri
   if (path.IsEmpty()) return eInvalidInput;
   if (EqualsNoCase(path, target.getFilename())) return eSelfReference;
   const auto* existing = Peek<DvDbBlockTableRecord>(FindRecord<DvDbBlockTableRecord>(target, name));
-  if (existing &&
-      !(existing->isFromExternalReference() &&
-        EqualsNoCase(GetFullPathNameW(LocateXref(target, existing->pathName())), path))) {
-    return eDuplicateKey;
-  }
+  if (existing && !EqualsNoCase(FileOf(*existing), path)) return eDuplicateKey;
   const auto loaded = LoadXref(target, name, source);
   if (loaded) loaded->setExternalReference(path, overlaid);
   block = loaded.id();
@@ -148,8 +137,7 @@ CStringArray dvdbReloadXrefs(DvDbDatabase& database) {
     const auto* block = Peek<DvDbBlockTableRecord>(id);
     if (!block->isFromExternalReference() || block->isDependent()) continue;
     DvDbDatabase source(DvDbDatabase::kEmpty);
-    if (source.readFile(LocateXref(database, block->pathName())) != eOk ||
-        !LoadXref(database, block->name(), source)) {
+    if (source.readFile(FileOf(*block)) != eOk || !LoadXref(database, block->name(), source)) {
       missing.push_back(block->pathName());
     }
   }

@@ -102,9 +102,7 @@ DvCmColor DvCmColor::fromIndex(uint8_t index) {
 }
 
 DvCmRgb DvCmColor::rgb() const {
-  if (colorMethod() == kByColor) {
-    return {uint8_t(packed_ >> 16), uint8_t(packed_ >> 8), uint8_t(packed_)};
-  }
+  if (colorMethod() == kByColor) return DvCmRgb::fromPacked(packed_);
   return dvcmPaletteEntry(colorMethod() == kByIndex ? colorIndex() : kForegroundIndex);
 }
 

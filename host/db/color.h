@@ -11,6 +11,11 @@
 struct DvCmRgb {
   uint8_t red = 0, green = 0, blue = 0;
 
+  // From 0xRRGGBB, whatever the high byte holds.
+  static constexpr DvCmRgb fromPacked(uint32_t packed) {
+    return {uint8_t(packed >> 16), uint8_t(packed >> 8), uint8_t(packed)};
+  }
+
   bool operator==(const DvCmRgb&) const = default;
 };
 

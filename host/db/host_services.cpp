@@ -32,3 +32,15 @@ std::optional<CString> DvDbHostApplicationServices::findFile(std::wstring_view n
   }
   return std::nullopt;
 }
+
+std::optional<CString> FindReferencedFile(const DvDbDatabase* drawing, std::wstring_view path) {
+  const CString name = PathFindFileNameW(path);
+  if (name.IsEmpty()) return std::nullopt;
+  const CString folder = drawing ? PathRemoveFileSpecW(drawing->getFilename()) : CString();
+  for (const CString& candidate :
+       {PathIsRelativeW(path) ? PathAppendW(folder, path) : CString(path),
+        PathAppendW(folder, name)}) {
+    if (PathFileExistsW(candidate)) return GetFullPathNameW(candidate);
+  }
+  return dvdbHostApplicationServices()->findFile(name);
+}

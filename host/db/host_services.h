@@ -28,3 +28,8 @@ class DvDbHostApplicationServices {
 };
 
 DvDbHostApplicationServices* dvdbHostApplicationServices();
+
+// The full path of a file that a drawing, which may be null, refers to. It is looked for where the
+// path leads from the drawing's folder, then by its name beside the drawing and on the support
+// path.
+std::optional<CString> FindReferencedFile(const DvDbDatabase* drawing, std::wstring_view path);

@@ -46,6 +46,14 @@ std::optional<DvGePoint3d> DvEdInput::getPoint(std::wstring_view prompt) {
   return FromFieldText(take(kEnter), point) ? std::optional(point) : std::nullopt;
 }
 
+std::optional<double> DvEdInput::getDistance(std::wstring_view prompt, const DvGePoint3d& base) {
+  if (ParseDouble(rest_.View().substr(0, rest_.View().find_first_of(kEnter)))) {
+    return ParseDouble(take(kEnter));
+  }
+  const std::optional<DvGePoint3d> point = getPoint(prompt);
+  return point ? std::optional((*point - base).length()) : std::nullopt;
+}
+
 std::optional<CString> DvEdInput::getText(std::wstring_view prompt) {
   if (!rest_.IsEmpty() && !rest_.View().starts_with(kPause)) return take(kEndOfLine);
   rest_ = rest_.Mid(1);

@@ -54,6 +54,7 @@ constexpr DrawingVariable kDrawingVariables[] = {
     NumberSetting<double, &Db::celtscale, &Db::setCeltscale>(L"CELTSCALE"),
     NumberSetting<LineWeight, &Db::celweight, &Db::setCelweight>(L"CELWEIGHT"),
     NumberSetting<int16_t, &Db::insunits, &Db::setInsunits>(L"INSUNITS"),
+    NumberSetting<int16_t, &Db::measurement, &Db::setMeasurement>(L"MEASUREMENT"),
     {L"CECOLOR", [](const Db& drawing) { return TextValue(drawing.cecolor().toText()); },
      [](Db& drawing, const resbuf& value) {
        const auto color = DvCmColor::parse(*value.get<CString>());

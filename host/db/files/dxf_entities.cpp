@@ -168,8 +168,7 @@ std::unique_ptr<DvDbEntity> MakeDxfEntity(const DxfRecord& record) {
 
 DvCmColor DxfColor(const DxfRecord& record, const DvCmColor& fallback) {
   if (record.has(kTrueColor)) {
-    const int32_t rgb = record.integer(kTrueColor);
-    return DvCmColor::fromRgb({uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+    return DvCmColor::fromRgb(DvCmRgb::fromPacked(record.integer(kTrueColor)));
   }
   // The sign says whether a layer is off.
   const int64_t index = std::abs(int64_t{record.integer(kColor, kColorByLayer)});

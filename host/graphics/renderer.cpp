@@ -1,0 +1,164 @@
+#include "host/graphics/renderer.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "host/db/reserved_strings.h"
+#include "host/graphics/lettering.h"
+#include "host/imaging/raster_image.h"
+#include "platform/scope_exit.h"
+
+namespace {
+
+// Lineweights look as they would if the picture were a sheet this long, in their own unit.
+constexpr double kSheetLength = 28000;
+// In pixels. A finer pattern is drawn solid, a coarser one too, and smaller lettering as a line.
+constexpr double kShortestPattern = 3;
+constexpr double kLongestPattern = 1e5;
+constexpr double kSmallestLettering = 1.5;
+// A dash of no length at all would be dropped.
+constexpr double kDotLength = 0.05;
+
+// In pixels: drawn and not drawn in turn. Empty for a solid line.
+std::vector<double> DashPattern(const DvDbLinetypeTableRecord* linetype, double scale) {
+  if (!linetype) return {};
+  std::vector<double> pattern;
+  for (const DvDbDash& dash : linetype->dashes()) {
+    const bool drawn = dash.length >= 0, lastDrawn = pattern.size() % 2 == 1;
+    if (pattern.empty() || drawn != lastDrawn) pattern.push_back(0);
+    if (pattern.size() == 1 && !drawn) pattern.push_back(0);
+    pattern.back() += std::max(std::abs(dash.length * scale), kDotLength);
+  }
+  if (pattern.size() % 2 == 1) pattern.push_back(0);
+  const double length = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+  const double shortest = kShortestPattern * static_cast<double>(pattern.size() / 2);
+  return length >= shortest && length <= kLongestPattern ? pattern : std::vector<double>();
+}
+
+DvCmRgb Blend(DvCmRgb first, DvCmRgb second, double shade) {
+  const double share = shade > 0 ? std::min(shade, 1.0) : 0;
+  const auto channel = [&](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {channel(first.red, second.red), channel(first.green, second.green),
+          channel(first.blue, second.blue)};
+}
+
+// From pixels back to the XY plane of what is drawn.
+std::optional<DvGeMatrix3d> PlaneInverse(DvGeMatrix3d toPixels) {
+  toPixels.xAxis.z = toPixels.yAxis.z = toPixels.origin.z = 0;
+  toPixels.zAxis = {0, 0, 1};
+  return toPixels.inverse();
+}
+
+// A number of pixels, or a place among them, cut to a range.
+int32_t Within(double value, int32_t least, int32_t most) {
+  return value > least ? static_cast<int32_t>(std::min<double>(value, most)) : least;
+}
+
+}  // namespace
+
+DvCmRgb Renderer::resolve(const DvCmColor& color) const {
+  const DvCmColor& own =
+      color.colorMethod() == DvCmColor::kByLayer && traits_.layer ? traits_.layer->color() : color;
+  if (own.colorMethod() == DvCmColor::kByIndex) return device_.palette[own.colorIndex()];
+  return own.colorMethod() == DvCmColor::kByColor ? own.rgb() : traits_.color;
+}
+
+void Renderer::inherit(const DvDbEntity& entity) {
+  // Inside a block, layer 0 stands for the layer of the reference.
+  const auto* layer = Peek<DvDbLayerTableRecord>(entity.layerId());
+  if (layer && (!traits_.layer || layer->name() != kLayerZero)) traits_.layer = layer;
+  layer = traits_.layer;
+
+  traits_.pen = traits_.color = resolve(entity.color());
+
+  const auto* linetype = Peek<DvDbLinetypeTableRecord>(entity.linetypeId());
+  if (!linetype || dvdbIsReservedString(linetype->name(), ReservedString::kByLayer)) {
+    traits_.linetype = layer ? Peek<DvDbLinetypeTableRecord>(layer->linetypeObjectId()) : nullptr;
+  } else if (!dvdbIsReservedString(linetype->name(), ReservedString::kByBlock)) {
+    traits_.linetype = linetype;
+  }
+  traits_.linetypeScale = entity.linetypeScale();
+
+  if (entity.lineWeight() == kLnWtByLayer) {
+    traits_.lineWeight = layer ? layer->lineWeight() : kLnWtByLwDefault;
+  } else if (entity.lineWeight() != kLnWtByBlock) {
+    traits_.lineWeight = entity.lineWeight();
+  }
+}
+
+void Renderer::part(const DvDbEntity& entity, const DvGeMatrix3d& transform) {
+  const ScopedValue outer(traits_, Traits(traits_));
+  traits_.toPixels = traits_.toPixels * transform;
+  inherit(entity);
+  if (!traits_.layer || !traits_.layer->isFrozen()) entity.worldDraw(*this);
+}
+
+double Renderer::pixelsPerUnit() const {
+  return std::max(traits_.toPixels.xAxis.length(), traits_.toPixels.yAxis.length());
+}
+
+void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
+  if (!isVisible()) return;
+  const double weight = std::min(traits_.lineWeight, kLnWtHeaviest);
+  const double width = weight / kSheetLength * std::max(device_.size.width, device_.size.height);
+  canvas_.addPath(points, traits_.toPixels, closed);
+  canvas_.stroke(traits_.pen, std::max(width, 1.0),
+                 DashPattern(traits_.linetype, traits_.linetypeScale * pixelsPerUnit()));
+}
+
+void Renderer::addLoops(std::span<const DvGePoint3dArray> loops) {
+  for (const DvGePoint3dArray& loop : loops) canvas_.addPath(loop, traits_.toPixels, true);
+}
+
+void Renderer::fill(std::span<const DvGePoint3dArray> loops) {
+  if (!isVisible()) return;
+  addLoops(loops);
+  canvas_.fill(traits_.pen, Canvas::kEvenOdd);
+}
+
+void Renderer::gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient& gradient) {
+  const std::optional<DvGeMatrix3d> fromPixels = PlaneInverse(traits_.toPixels);
+  if (!isVisible() || !fromPixels) return;
+  const DvCmRgb first = resolve(gradient.first), second = resolve(gradient.second);
+  addLoops(loops);
+  canvas_.shade([&](const DvGePoint3d& pixel) {
+    return HvPixel{Blend(first, second, gradient.shade(*fromPixels * pixel)), HvPixel::kOpaque};
+  });
+}
+
+void Renderer::text(const DvGiText& text) {
+  if (!isVisible() || text.text.empty()) return;
+  const bool legible = text.height * pixelsPerUnit() >= kSmallestLettering;
+  if (legible) {
+    addLoops(OutlineOf(text));
+    canvas_.fill(traits_.pen, Canvas::kNonZero);
+  } else {
+    const DvGePoint3d end = text.position + DvGeVector3d::atAngle(text.rotation) * text.width();
+    polyline(std::array{text.position, end}, false);
+  }
+}
+
+// A picture that cannot be read shows its frame.
+void Renderer::image(const DvGiImageFrame& frame, DvDbObjectId definition) {
+  if (!isVisible()) return;
+  const auto* object = Peek<DvDbRasterImageDef>(definition);
+  const HvImage* picture = object ? object->image() : nullptr;
+  const DvGeMatrix3d unitSquare =
+      traits_.toPixels * DvGeMatrix3d{.xAxis = frame.u, .yAxis = frame.v, .origin = frame.origin};
+  const std::optional<DvGeMatrix3d> fromPixels = PlaneInverse(unitSquare);
+  if (!picture || !fromPixels) {
+    polyline(frame.corners(), true);
+    return;
+  }
+  const HvSize size{Within(unitSquare.xAxis.length(), 1, picture->size().width),
+                    Within(unitSquare.yAxis.length(), 1, picture->size().height)};
+  const HvImage shown = picture->resampled(size);
+  canvas_.addPath(frame.corners(), traits_.toPixels, true);
+  canvas_.shade([&](const DvGePoint3d& pixel) {
+    const DvGePoint3d place = *fromPixels * pixel;
+    return shown.at(Within(place.x * size.width, 0, size.width - 1),
+                    Within((1 - place.y) * size.height, 0, size.height - 1));
+  });
+}

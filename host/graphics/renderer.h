@@ -1,0 +1,43 @@
+// Paints what entities draw. It follows parts down, and works out on the way which colour, linetype
+// and lineweight each has by its layer or by its block.
+#pragma once
+
+#include "host/db/records.h"
+#include "host/graphics/canvas.h"
+#include "host/graphics/device.h"
+
+class Renderer final : public DvGiWorldDraw {
+ public:
+  Renderer(Canvas& canvas, const DvGsOffScreenDevice& device) : canvas_(canvas), device_(device) {}
+
+  void polyline(std::span<const DvGePoint3d> points, bool closed) override;
+  void fill(std::span<const DvGePoint3dArray> loops) override;
+  void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient& gradient) override;
+  void text(const DvGiText& text) override;
+  void image(const DvGiImageFrame& frame, DvDbObjectId definition) override;
+  // The transformation of an outermost part leads to pixels.
+  void part(const DvDbEntity& entity, const DvGeMatrix3d& transform) override;
+  void setColor(const DvCmColor& color) override { traits_.pen = resolve(color); }
+
+ private:
+  // Of the entity that is drawing, with nothing left to inherit.
+  struct Traits {
+    DvGeMatrix3d toPixels;
+    const DvDbLayerTableRecord* layer = nullptr;
+    const DvDbLinetypeTableRecord* linetype = nullptr;
+    double linetypeScale = 1;
+    LineWeight lineWeight = kLnWtByLwDefault;
+    DvCmRgb color;
+    DvCmRgb pen;
+  };
+
+  DvCmRgb resolve(const DvCmColor& color) const;
+  void inherit(const DvDbEntity& entity);
+  bool isVisible() const { return !traits_.layer || !traits_.layer->isOff(); }
+  double pixelsPerUnit() const;
+  void addLoops(std::span<const DvGePoint3dArray> loops);
+
+  Canvas& canvas_;
+  const DvGsOffScreenDevice& device_;
+  Traits traits_{.color = device_.palette[DvCmColor::kForegroundIndex]};
+};

@@ -1,0 +1,106 @@
+#include "host/imaging/image_files.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "host/db/files/dwg_format.h"
+#include "host/imaging/pixel_art.h"
+#include "platform/files/path.h"
+#include "platform/library/resources.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+constexpr int kChannels = sizeof(HvPixel);
+
+// The decoder makes up what is missing from most formats. Feeding it shows when it does.
+struct Feed {
+  std::string_view rest;
+  bool ranDry = false;
+};
+
+constexpr stbi_io_callbacks kFeedCallbacks = {
+    .read =
+        [](void* user, char* buffer, int size) {
+          Feed& feed = *static_cast<Feed*>(user);
+          const size_t count = feed.rest.copy(buffer, std::max(size, 0));
+          feed.rest.remove_prefix(count);
+          feed.ranDry |= size > 0 && count == 0;
+          return static_cast<int>(count);
+        },
+    .skip =
+        [](void* user, int count) {
+          std::string_view& rest = static_cast<Feed*>(user)->rest;
+          rest.remove_prefix(std::min<size_t>(count, rest.size()));
+        },
+    .eof = [](void* user) -> int { return static_cast<Feed*>(user)->rest.empty(); },
+};
+
+void Append(void* text, void* bytes, int count) {
+  static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
+}
+
+}  // namespace
+
+std::wstring_view HvImageFormats() {
+  return L"Portable Network Graphics:png;JPEG:jpg,jpeg;Bitmap:bmp,dib;"
+         L"Graphics Interchange Format:gif;TGA:tga";
+}
+
+std::optional<HvImage> HvDecodeImage(std::string_view content) {
+  if (std::optional<HvImage> art = HvDecodePixelArt(content)) return art;
+
+  HvSize size;
+  int channels = 0;
+  if (!std::in_range<int>(content.size()) ||
+      !stbi_info_from_memory(reinterpret_cast<const uint8_t*>(content.data()),
+                             static_cast<int>(content.size()), &size.width, &size.height,
+                             &channels)) {
+    return std::nullopt;
+  }
+  // A bitmap whose rows run downwards states a negative height.
+  if (size.height < 0 && size.height != INT32_MIN) size.height = -size.height;
+  if (!size.isValid()) return std::nullopt;
+
+  Feed feed{content};
+  const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
+      stbi_load_from_callbacks(&kFeedCallbacks, &feed, &size.width, &size.height, &channels,
+                               kChannels),
+      stbi_image_free);
+  if (!decoded || feed.ranDry || !size.isValid()) return std::nullopt;
+  HvImage image(size, channels == STBI_grey_alpha || channels == STBI_rgb_alpha);
+  std::memcpy(image.pixels().data(), decoded.get(), image.pixels().size_bytes());
+  return image;
+}
+
+std::optional<HvImage> HvLoadImage(std::wstring_view path) {
+  const std::optional<std::string> content = ReadWholeFile(path);
+  return content ? HvDecodeImage(*content) : std::nullopt;
+}
+
+bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durability) {
+  const auto [width, height] = image.size();
+  const void* pixels = image.pixels().data();
+  std::string content;
+  const bool encoded =
+      EqualsNoCase(PathFindExtensionW(path), L".bmp")
+          ? stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels)
+          : stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0);
+  return encoded && WriteWholeFile(path, content, durability);
+}
+
+std::optional<HvImage> LoadBitmapW(HMODULE library, std::wstring_view name) {
+  for (const ResourceType type : {RT_BITMAP, RT_RCDATA}) {
+    if (const auto content = FindResourceW(library, type, name)) return HvDecodeImage(*content);
+  }
+  return std::nullopt;
+}
+
+std::optional<HvImage> dvdbGetPreviewBitmapFromDwg(std::wstring_view path) {
+  const std::optional<std::string> content = ReadWholeFile(path);
+  return content ? HvDecodePixelArt(ToUtf8(ReadDwgThumbnail(*content))) : std::nullopt;
+}

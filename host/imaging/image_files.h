@@ -1,0 +1,25 @@
+// Pictures to and from files and resources. What is damaged, cut short or too large is refused.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "host/imaging/image.h"
+#include "platform/files/file.h"
+#include "platform/library/library.h"
+
+// The file formats that can be read: "description:extension,extension;description:...".
+std::wstring_view HvImageFormats();
+
+// By the content, which may also be pixel art.
+std::optional<HvImage> HvDecodeImage(std::string_view content);
+std::optional<HvImage> HvLoadImage(std::wstring_view path);
+// A bitmap when the path ends in ".bmp", else a PNG file.
+bool HvSaveImage(const HvImage& image, std::wstring_view path,
+                 Durability durability = Durability::kFlushed);
+
+// A picture among a library's bitmap or raw resources.
+std::optional<HvImage> LoadBitmapW(HMODULE library, std::wstring_view name);
+
+// The thumbnail that was saved with a drawing, even with one that cannot be read any more.
+std::optional<HvImage> dvdbGetPreviewBitmapFromDwg(std::wstring_view path);

@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "host/editor/commands.h"
+#include "platform/scope_exit.h"
+#include "tests/support/drawings.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DrawCommands, DrawWithTheCurrentSettingsUntilOneIsCancelledOrFails) {
+  const ScopeExit close([] { dvDocManagerPtr()->closeAll(); });
+  dvDocManagerPtr()->addDocument(
+      DrawingFrom("<Layer name='L'/><TextStyle name='Big' textSize='10'/>",
+                  "clayer='L' cecolor='3' textstyle='Big'"));
+  EXPECT_EQ(dvedRunMacro(L"^C^C_LINE 0,0 1,0 1,2;;CIRCLE 0,0 2 circle 0,0 3,4 TEXT 1,1 a b;"),
+            CommandOutcome::kDone);
+  EXPECT_EQ(dvedRunMacro(L"LINE 0,0"), CommandOutcome::kCancelled);
+  EXPECT_EQ(dvedRunMacro(L"CIRCLE 0,0 0,0"), CommandOutcome::kFailed);
+
+  EXPECT_THAT(Outline(*dvCurrentDatabase()),
+              testing::ElementsAre("line 0,0,1,0", "line 1,0,1,2", "circle -2,-2,2,2",
+                                   "circle -5,-5,5,5", "text 1,1,22,11"));
+  EXPECT_THAT(DrawingText(*dvCurrentDatabase()), HasSubstr(R"(style="Big" layer="L" color="3"/>)"));
+}
+
+}  // namespace
