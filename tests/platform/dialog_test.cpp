@@ -2,12 +2,39 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
+#include "host/util/utilities.h"
 #include "tests/support/printers.h"
-#include "tests/support/scripted_user.h"
 
 namespace {
 
 using testing::ElementsAre;
+
+// Gives prepared answers, and remembers what was shown.
+class Customer : public User {
+ public:
+  // For the next question: words separated by blanks.
+  void Answer(std::wstring_view words) {
+    answers_.push_back(DvUt::ParseDelimitedString(words, L" "));
+  }
+
+  void ShowMessage(std::wstring_view text) override { messages.emplace_back(text); }
+
+  std::optional<CStringArray> Ask(std::wstring_view question) override {
+    questions.emplace_back(question);
+    if (answers_.empty()) return std::nullopt;
+    CStringArray words = std::move(answers_.front());
+    answers_.pop_front();
+    return words;
+  }
+
+  CStringArray messages;
+  CStringArray questions;
+
+ private:
+  std::deque<CStringArray> answers_;
+};
 
 // Adding needs a fruit to be chosen, and OK needs a name.
 class OrderDialog : public CDialog {
@@ -39,7 +66,7 @@ class OrderDialog : public CDialog {
 };
 
 TEST(Dialog, WordsWorkTheControlsAndFireTheHandlers) {
-  ScriptedUser user;
+  Customer user;
   user.Answer(L"fruit=plum Add Fruit=Fig add Add Basket:Delete");
   user.Answer(L"Name=C:a=b OK");
   Window parent;
@@ -56,7 +83,7 @@ TEST(Dialog, WordsWorkTheControlsAndFireTheHandlers) {
 }
 
 TEST(Dialog, StaysOpenAfterARefusedOkOrAnImpossibleWord) {
-  ScriptedUser user;
+  Customer user;
   for (const wchar_t* answer :
        {L"ok", L"Add Name=x ok", L"Fruit=Pear ok", L"Size=1", L"Name", L"cancel Name=x ok"}) {
     user.Answer(answer);
@@ -70,7 +97,7 @@ TEST(Dialog, StaysOpenAfterARefusedOkOrAnImpossibleWord) {
 }
 
 TEST(Dialog, IsCancelledWithoutAnAnswerOrASoundTemplate) {
-  ScriptedUser user;
+  Customer user;
   EXPECT_EQ(OrderDialog().DoModal(), IDCANCEL);
   user.Answer(L"ok");
   for (const char* damaged : {"", "Title\nslider 1 Size", "Title\nedit Name"}) {
