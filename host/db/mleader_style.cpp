@@ -52,17 +52,13 @@ void DvDbMLeaderStyle::visitFields(DvDbFieldVisitor& visit) {
 
 DbPtr<DvDbMLeaderStyle> postMLeaderStyleToDb(DvDbDatabase& database, std::wstring_view name,
                                              DvDbMLeaderSettings settings) {
-  const auto styles =
-      OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, kMLeaderStyleDictionary));
-  if (!styles) return styles.status();
-  if (styles->has(name)) return eDuplicateKey;
-  return styles->setAt(name, std::make_unique<DvDbMLeaderStyle>(std::move(settings)));
+  return AddNamedObject(database, kMLeaderStyleDictionary, name,
+                        std::make_unique<DvDbMLeaderStyle>(std::move(settings)));
 }
 
 CString MLeaderStyleName(DvDbObjectId style) {
-  if (!Peek<DvDbMLeaderStyle>(style)) return {};
-  const auto* styles = Peek<DvDbDictionary>(style.database()->mleaderStyleDictionaryId());
-  return styles ? styles->nameAt(style) : CString();
+  const auto* object = Peek<DvDbMLeaderStyle>(style);
+  return object ? KeyOf(*object) : CString();
 }
 
 DvDbObjectId DvDbDatabase::mleaderStyleDictionaryId() const {

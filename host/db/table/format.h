@@ -167,6 +167,7 @@ struct DvTableFormat : DvOverrides<DvTableFormat> {
     kVertCellMargin = 0x4,
     kTitleSuppressed = 0x8,
     kHeaderSuppressed = 0x10,
+    kAll = 0x1F,
   };
 
   FlowDirection flowDirection = kTopToBottom;

@@ -38,6 +38,10 @@ auto FindNamed(auto& cellStyles, std::wstring_view name) {
 
 }  // namespace
 
+bool dvedIsTableStyleStandardName(std::wstring_view name) {
+  return dvdbIsReservedString(name, ReservedString::kStandard);
+}
+
 bool IsLabelStyle(std::wstring_view cellStyle) {
   return dvdbIsReservedString(cellStyle, ReservedString::kTitle) ||
          dvdbIsReservedString(cellStyle, ReservedString::kHeader);

@@ -48,6 +48,8 @@ class DvDbTableStyle : public DvDbObject {
   std::vector<CellStyle> cellStyles_;  // of the three, only those that have been changed
 };
 
+bool dvedIsTableStyleStandardName(std::wstring_view name);
+
 // Whether a cell style is the title or the header style.
 bool IsLabelStyle(std::wstring_view cellStyle);
 

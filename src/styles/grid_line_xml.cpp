@@ -1,0 +1,56 @@
+#include "src/styles/grid_line_xml.h"
+
+#include "src/styles/table_format_xml.h"
+
+namespace {
+
+constexpr std::wstring_view kLinetypeName = L"LinetypeName";
+
+void GridLineItems(auto&& xml) {
+  xml.Attribute(L"gridVisibility", &DvGridProperty::visibility);
+  xml.Attribute(L"lineWeight", &DvGridProperty::lineWeight);
+  xml.Color(L"", &DvGridProperty::color);
+  xml.Attribute(L"GridLineStyle", &DvGridProperty::lineStyle);
+  xml.Attribute(L"DoubleLineSpacing", &DvGridProperty::doubleLineSpacing);
+}
+
+}  // namespace
+
+std::optional<CString> GetLinetypeName(DvDbObjectId linetype) {
+  const auto record = OpenForRead<DvDbLinetypeTableRecord>(linetype);
+  return record ? std::optional(record->name()) : std::nullopt;
+}
+
+bool WriteGridPropertyXml(IXMLDOMNode* element, const DvGridProperty& line) {
+  GridLineItems(CFormatWriter(element, line));
+  if (!line.has(&DvGridProperty::linetype)) return true;
+  const std::optional<CString> name = GetLinetypeName(line.linetype);
+  return name && DvUt::SetAttributeValue(element, kLinetypeName, *name);
+}
+
+std::optional<DvGridProperty> ReadGridPropertyXml(IXMLDOMNode* element,
+                                                  const CStyleIdMap* linetypes) {
+  if (!element) return std::nullopt;
+  DvGridProperty line;
+  GridLineItems(CFormatReader(element, line));
+  const std::optional<CString> name = element->Attribute(kLinetypeName);
+  if (!name || !linetypes) return line;
+  line.set(&DvGridProperty::linetype, linetypes->Find(*name));
+  if (line.linetype.isNull()) return std::nullopt;
+  return line;
+}
+
+void CGridLineSetting::WriteXml(IXMLDOMNode* element) const {
+  GridLineItems(CFormatWriter(element, line));
+  if (!linetypeName.IsEmpty()) DvUt::SetAttributeValue(element, kLinetypeName, linetypeName);
+}
+
+void CGridLineSetting::ReadXml(IXMLDOMNode* element) {
+  *this = {};
+  GridLineItems(CFormatReader(element, line));
+  if (line.visibility != DvGridProperty::kVisible) {
+    line.set(&DvGridProperty::visibility, std::exchange(line, {}).visibility);
+  } else if (DvUt::GetAttributeValue(element, kLinetypeName, linetypeName)) {
+    line.set(&DvGridProperty::linetype, {});
+  }
+}

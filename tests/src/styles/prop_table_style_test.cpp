@@ -1,0 +1,131 @@
+#include "src/styles/prop_table_style.h"
+
+#include <gmock/gmock.h>
+
+#include "host/util/xml_functions.h"
+#include "platform/xml/xml_text.h"
+#include "src/manager/tool_utils.h"
+#include "tests/support/drawings.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kLedger = R"(
+  <Linetype name="Dashed" patternLength="0.75"><Dash length="0.5"/><Dash length="-0.25"/></Linetype>
+  <TextStyle name="Narrow" file="narrow.shx" xScale="0.75"/>
+  <Dictionary entry="TableStyles">
+    <TableStyle entry="Ledger" description="For sums" flowDirection="1" horzCellMargin="0.25"
+                vertCellMargin="0.125" titleSuppressed="true" headerSuppressed="true">
+      <CellStyle name="Header"><Top invisible="1"/><Bottom linetype="Dashed"/></CellStyle>
+      <CellStyle name="Sum" background="RGB:1,2,3" dataType="2" unitType="1" format="%.2f"
+                 alignment="9" color="red" textStyle="Narrow" textHeight="0.3">
+        <VertInside lineStyle="2" lineweight="50" linetype="Dashed" color="blue" spacing="0.5"/>
+      </CellStyle>
+    </TableStyle>
+  </Dictionary>)";
+
+std::string Save(const CProp& property) {
+  const XmlNode tool = DvTcCreateXmlElement(L"Tool");
+  EXPECT_TRUE(property.WriteXml(tool));
+  return WriteXml(*tool);
+}
+
+bool Load(CProp& property, std::string_view xml) { return property.ReadXml(ParseXml(xml).root); }
+
+std::string Captured(std::wstring_view name) {
+  CPropTableStyle property;
+  property.SetValueText(name);
+  EXPECT_TRUE(property.RefreshFromDatabase(DrawingFrom(kLedger).get()));
+  return Save(property);
+}
+
+std::string StoredStyle(const std::string& attributes, const std::string& cellStyles) {
+  return R"(<Tool><Tablestyle><BasicPropInfo><PropValue valueType="1" value="Old"/></BasicPropInfo>
+            <CreateInfo><TablestyleInfo isTitleSuppressed="FALSE" isHeaderSuppressed="FALSE" )" +
+         attributes + "><HorzCellMargin>1</HorzCellMargin><VertCellMargin>1</VertCellMargin>" +
+         cellStyles + "</TablestyleInfo></CreateInfo></Tablestyle></Tool>";
+}
+
+TEST(PropTableStyle, ArrivesWholeInAnEmptyDrawingAfterSavesAndLoads) {
+  CPropTableStyle property;
+  ASSERT_TRUE(Load(property, Captured(L"Ledger")));
+  const std::string saved = Save(property);
+  ASSERT_TRUE(Load(property, saved));
+  EXPECT_EQ(Save(property), saved);
+
+  DvDbDatabase target;
+  const DvDbObjectId standard = target.tablestyle();
+  const ApplyResult applied =
+      property.ApplyToDatabase(&target, APPLY_CREATE | APPLY_MAKE_CURRENT | APPLY_SAVE_CURRENT);
+  ASSERT_TRUE(applied);
+  EXPECT_EQ(target.tablestyle(), applied.id);
+  EXPECT_THAT(
+      DrawingText(target),
+      testing::AllOf(HasSubstr(R"(<Linetype name="Dashed" patternLength="0.75">)"),
+                     HasSubstr(R"(<TextStyle name="Narrow" file="narrow.shx" xScale="0.75"/>)"),
+                     HasSubstr(R"(description="For sums" flowDirection="1" horzCellMargin="0.25" )"
+                               R"(vertCellMargin="0.125" titleSuppressed="true" )"
+                               R"(headerSuppressed="true")"),
+                     HasSubstr(R"(name="Sum" background="RGB:1,2,3" dataType="2" unitType="1" )"
+                               R"(format="%.2f" alignment="9" color="1" textStyle="Narrow" )"
+                               R"(textHeight="0.3")"),
+                     HasSubstr(R"(<VertInside lineStyle="2" lineweight="50" linetype="Dashed" )"
+                               R"(color="5" invisible="0" spacing="0.5"/>)"),
+                     HasSubstr(R"(<Top invisible="1"/>)")));
+  EXPECT_TRUE(property.RestoreDatabase(&target));
+  EXPECT_EQ(target.tablestyle(), standard);
+}
+
+TEST(PropTableStyle, StyleOfThatNameInTheTargetIsUntouched) {
+  CPropTableStyle property;
+  Load(property, Captured(L"Ledger"));
+  const auto target =
+      DrawingFrom(R"(<Dictionary entry="TableStyles"><TableStyle entry="LEDGER"/></Dictionary>)");
+  const std::string before = DrawingText(*target);
+  EXPECT_TRUE(property.ApplyToDatabase(target.get(), APPLY_CREATE));
+  EXPECT_EQ(DrawingText(*target), before);
+}
+
+TEST(PropTableStyle, StandardStyleIsOnlyAName) {
+  EXPECT_THAT(Captured(L"Standard"), Not(HasSubstr("CreateInfo")));
+}
+
+TEST(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
+  for (const std::string& xml :
+       {StoredStyle("", "<CellStyles/>"), StoredStyle("flowDirection='0'", ""),
+        StoredStyle("flowDirection='0'", "<RowTypes><RowType/></RowTypes>"),
+        StoredStyle(
+            "flowDirection='0'",
+            "<CellStyles><CellStyle CellName='A'><ContentColor/></CellStyle></CellStyles>")}) {
+    CPropTableStyle property;
+    EXPECT_FALSE(Load(property, xml)) << xml;
+    EXPECT_TRUE(property.IsUnspecified());
+  }
+}
+
+TEST(PropTableStyle, OlderRowTypesBecomeTheThreeCellStyles) {
+  CPropTableStyle property;
+  ASSERT_TRUE(Load(property, StoredStyle("", R"(<RowTypes>
+    <RowType rowType="2" alignment="1" isBackgroundColorNone="FALSE"/>
+    <rowtype rowType="4" alignment="2" cellUnitType="4"><HorzTop LinetypeName="Missing"/></rowtype>
+    <RowType rowType="1" alignment="3"><HorzTop gridVisibility="1" lineWeight="50"/></RowType>
+  </RowTypes>)")));
+  DvDbDatabase target;
+  const auto style = OpenForRead<DvDbTableStyle>(property.FindOrCreate(target));
+  ASSERT_TRUE(style);
+  const DvCellFormat& title = style->cellStyle(L"Title");
+  const DvCellFormat& header = style->cellStyle(L"Header");
+  const DvCellFormat& data = style->cellStyle(L"Data");
+  EXPECT_THAT(
+      (std::array{title.content.alignment, header.content.alignment, data.content.alignment}),
+      testing::ElementsAre(1, 2, 3));
+  EXPECT_FALSE(title.has(&DvCellFormat::background));
+  EXPECT_FALSE(header.content.has(&DvContentFormat::unitType));
+  EXPECT_TRUE(header.gridLine(kHorzTop).linetype.isNull());
+  EXPECT_EQ(data.gridLine(kHorzTop).mask, DvGridProperty::kVisibility);
+}
+
+}  // namespace
