@@ -73,6 +73,10 @@ void DvTcCatalogItem::SetDescription(std::wstring_view description) {
   if (GetDescription() != description) node_->SetAttribute(L"description", description);
 }
 
+bool DvTcCatalogItem::IsReadOnly() const {
+  return Attribute(L"readOnly") == L"true" || (parent_ && parent_->IsReadOnly());
+}
+
 XmlNode DvTcCatalogItem::GetCustomData() const { return DvUt::GetChildNode(node_, L"CustomData"); }
 
 DvTcCatalogItem* DvTcCatalogItem::AddChild(std::unique_ptr<DvTcCatalogItem> child) {
@@ -94,6 +98,11 @@ GUID DvTcCatalogItem::GuidAttribute(std::wstring_view name) const {
 }
 
 XmlNode DvTcTool::GetToolData() const { return DvUt::AddNestedChildNode(Node(), L"Data"); }
+
+void DvTcTool::SetToolData(XmlNode data) {
+  Node()->RemoveChild(GetToolData());
+  Node()->AppendChild(std::move(data));
+}
 
 std::unique_ptr<DvTcTool> DvTcTool::Copy() const {
   XmlNode copy = Node()->Clone();

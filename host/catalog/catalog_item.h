@@ -43,6 +43,8 @@ class DvTcCatalogItem {
   void SetName(std::wstring_view name) { node_->SetAttribute(L"name", name); }
   CString GetDescription() const { return Attribute(L"description"); }
   void SetDescription(std::wstring_view description);
+  // Marked so itself, or inside an item that is.
+  bool IsReadOnly() const;
   // What the maker of the catalog has noted on the item; null when nothing.
   XmlNode GetCustomData() const;
 
@@ -86,6 +88,9 @@ class DvTcTool final : public DvTcCatalogItem {
   CLSID GetClass() const { return GuidAttribute(L"class"); }
   // The node that the tool's object loads and saves.
   XmlNode GetToolData() const;
+  void SetToolData(XmlNode data);
+  // The user chose the tool's picture, so it is not to be redrawn.
+  bool HasCustomImage() const { return Attribute(L"customImage") == L"true"; }
   // A tool like this one under a new id, in no catalog.
   std::unique_ptr<DvTcTool> Copy() const;
 

@@ -13,6 +13,8 @@ constexpr std::wstring_view kEnter = L" ;\n";
 constexpr std::wstring_view kEndOfLine = L";\n";
 constexpr std::wstring_view kPause = L"\\";
 
+DvEdCommandScope* runningCommand = nullptr;
+
 std::map<std::wstring_view, DvEdCommand::Handler, LessNoCase>& Commands() {
   static std::map<std::wstring_view, DvEdCommand::Handler, LessNoCase> commands;
   return commands;
@@ -86,20 +88,37 @@ CommandOutcome dvedRunMacro(std::wstring_view macro) {
 void dvedRunQueuedCommands() {
   for (const auto& [document, macro] : dvDocManagerPtr()->takeQueuedCommands()) {
     dvDocManagerPtr()->activateDocument(document);
-    DvEdCommandScope command;
-    command.finish(dvedRunMacro(macro));
+    const DvEdCommandScope command;
+    DvEdCommandScope::report(dvedRunMacro(macro));
   }
 }
 
-DvEdCommandScope::DvEdCommandScope() : document_(dvDocManagerPtr()->curDocument()) {
-  if (document_ && std::exchange(document_->commandRunning_, true)) document_ = nullptr;
-  if (document_) document_->database()->undoController()->beginCommand();
+DvEdCommandScope::DvEdCommandScope() {
+  if (runningCommand) return;
+  runningCommand = this;
+  if (!document_) return;
+  document_->commandRunning_ = true;
+  document_->database()->undoController()->beginCommand();
 }
 
 DvEdCommandScope::~DvEdCommandScope() {
+  if (runningCommand != this) return;
+  runningCommand = nullptr;
   if (!document_) return;
   DvDbUndoController* undo = document_->database()->undoController();
-  if (!done_) undo->abandonCommand(true);
+  if (outcome_ != CommandOutcome::kDone) undo->abandonCommand(true);
   undo->endCommand();
   document_->commandRunning_ = false;
+}
+
+void DvEdCommandScope::report(CommandOutcome outcome) {
+  if (runningCommand &&
+      runningCommand->outcome_.value_or(CommandOutcome::kDone) == CommandOutcome::kDone) {
+    runningCommand->outcome_ = outcome;
+  }
+}
+
+CommandOutcome DvEdCommandScope::outcome() {
+  return runningCommand ? runningCommand->outcome_.value_or(CommandOutcome::kFailed)
+                        : CommandOutcome::kFailed;
 }

@@ -51,8 +51,8 @@ CommandOutcome dvedRunMacro(std::wstring_view macro);
 // Runs what was sent to documents for execution.
 void dvedRunQueuedCommands();
 
-// One command in the current document. What it changed in the drawing is taken back when the scope
-// ends, unless the command was finished.
+// One command in the current document; inside another, it is a part of that one. What a command
+// changed in the drawing is taken back when its scope ends, unless it was done.
 class [[nodiscard]] DvEdCommandScope {
  public:
   DvEdCommandScope();
@@ -60,9 +60,13 @@ class [[nodiscard]] DvEdCommandScope {
   DvEdCommandScope& operator=(const DvEdCommandScope&) = delete;
   ~DvEdCommandScope();
 
-  void finish(CommandOutcome outcome) { done_ = outcome == CommandOutcome::kDone; }
+  // Says how the running command went. Its first cancellation or failure holds, so the part that
+  // knows best can speak before its callers, which may only see that something did not happen.
+  static void report(CommandOutcome outcome);
+  // A command of which nothing was reported has failed.
+  static CommandOutcome outcome();
 
  private:
-  DvApDocument* document_;  // null inside another command, of which this one is then a part
-  bool done_ = false;
+  DvApDocument* document_ = dvDocManagerPtr()->curDocument();
+  std::optional<CommandOutcome> outcome_;
 };

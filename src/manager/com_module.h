@@ -24,7 +24,7 @@ class CDvxComModule {
 
 CDvxComModule& ComModule();
 
-// The first base of every COM class of the module, so that its lock outlasts the rest of it.
+// A base of every COM class of the module: each object holds one lock.
 class CDvxComObjectRoot : public CComObjectRoot {
  protected:
   CDvxComObjectRoot() { ComModule().Lock(); }

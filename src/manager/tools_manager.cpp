@@ -77,7 +77,7 @@ std::vector<CEditedTool*> CDvTcToolsManager::EditedToolObjects() const {
 bool CDvTcToolsManager::AllApplyToolsHaveProperty(DISPID id) const {
   const std::vector<CEditedTool*> tools = EditedToolObjects();
   return editMode_ != EditMode::kNone && tools.size() == editedTools_.size() &&
-         std::ranges::all_of(tools, [&](const CEditedTool* tool) { return tool->HasProperty(id); });
+         std::ranges::all_of(tools, [&](const CEditedTool* tool) { return tool->Holds(id); });
 }
 
 std::vector<CComVariant> CDvTcToolsManager::CollectApplyToolsValues(DISPID id) const {

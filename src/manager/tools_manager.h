@@ -15,7 +15,7 @@
 // What the manager asks of a tool that is being edited.
 class CEditedTool {
  public:
-  virtual bool HasProperty(DISPID id) const = 0;
+  virtual bool Holds(DISPID property) const = 0;
   // Nothing for a property that the tool lacks or leaves unspecified.
   virtual std::optional<CComVariant> GetSpecifiedValue(DISPID id) const = 0;
   // Stores a text as it is, whatever the property's own setter would make of it.

@@ -46,3 +46,7 @@ struct IDravPropTool : IDravBaseTool {
   virtual HRESULT GetValue(DISPID id, VARIANT* value) = 0;
   virtual HRESULT SetValue(DISPID id, VARIANT value) = 0;
 };
+
+// The row for the accessors get_Name and put_Name in an interface's table.
+#define DISPATCH_PROPERTY(Interface, Name, id) \
+  Property<&Interface::get_##Name, &Interface::put_##Name>(L## #Name, id)

@@ -1,0 +1,114 @@
+#include "host/cli/session.h"
+
+#include <algorithm>
+
+#include "host/cli/commands.h"
+#include "host/util/faults.h"
+#include "host/util/refusal.h"
+#include "host/util/utilities.h"
+#include "platform/scope_exit.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+struct Command {
+  std::wstring_view name;
+  std::wstring_view arguments;
+  size_t fewest;
+  size_t most;
+  void (*run)(Session& session, Words words);
+  std::wstring_view help;
+};
+
+constexpr size_t kMany = SIZE_MAX;
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {L"new", L"", 0, 0, NewCommand, L"start an empty drawing"},
+    {L"getvar", L"NAME", 1, 1, GetVarCommand, L"print a system variable"},
+    {L"setvar", L"NAME VALUE", 2, 2, SetVarCommand, L"set a system variable"},
+
+    {L"palette", L"FILE", 1, 1, PaletteCommand, L"open a palette; a new one starts empty"},
+    {L"save-palette", L"[FILE]", 0, 1, SavePaletteCommand, L"write the palette and its images"},
+    {L"tools", L"", 0, 0, ToolsCommand, L"list the tools of the palette"},
+    {L"add", L"KIND NAME", 2, 2, AddCommand, L"add a blank tool"},
+    {L"props", L"TOOL[,TOOL...]", 1, 1, PropsCommand, L"show the property palette"},
+    {L"set", L"TOOL[,TOOL...] Name=VALUE...", 2, kMany, SetCommand, L"edit properties; angles are radians"},
+    {L"click", L"TOOL [X,Y... | cancel]", 1, kMany, ClickCommand, L"run a tool with these picks"},
+    {L"answer", L"WORDS...", 1, kMany, AnswerCommand, L"say what to do in the next question or dialog"},
+};
+// clang-format on
+
+CStringArray SplitWords(std::wstring_view line) {
+  CStringArray words;
+  bool inWord = false;
+  bool quoted = false;
+  for (const wchar_t character : line) {
+    if (!quoted && character <= L' ') {
+      inWord = false;
+      continue;
+    }
+    if (!inWord && character == L'#') break;
+    if (!std::exchange(inWord, true)) words.emplace_back();
+    if (character == L'"') {
+      quoted = !quoted;
+    } else {
+      words.back() += character;
+    }
+  }
+  if (quoted) Refuse(L"a double quote is not closed");
+  return words;
+}
+
+}  // namespace
+
+void Session::RunLine(std::wstring_view line) {
+  const CStringArray words = SplitWords(line);
+  if (words.empty()) return;
+  const auto* command = std::ranges::find(kCommands, words.front().View(), &Command::name);
+  if (command == std::end(kCommands)) {
+    Refuse(L"there is no command \"%s\"; drav --help lists them", words.front());
+  }
+  const Words arguments = Words(words).subspan(1);
+  if (arguments.size() < command->fewest || arguments.size() > command->most) {
+    Refuse(L"usage: %s %s", command->name, command->arguments);
+  }
+  try {
+    const ScopeExit settle([this] {
+      application_.Idle();
+      user_.FinishLine();
+    });
+    command->run(*this, arguments);
+  } catch (const Refusal& refusal) {
+    Refuse(L"%s: %s", command->name, refusal.reason);
+  }
+  if (const CStringArray faults = TakeFaults(); !faults.empty()) {
+    Refuse(L"%s: fault: %s", command->name, DvUt::MakeDelimitedString(faults, L"; "));
+  }
+}
+
+bool Session::RunScript(std::istream& script, std::string_view name, std::ostream& errors,
+                        bool interactive) {
+  bool succeeded = true;
+  std::string line;
+  for (int number = 1; (succeeded || interactive) && std::getline(script, line); ++number) {
+    try {
+      RunLine(FromUtf8(line));
+    } catch (const Refusal& refusal) {
+      errors << name << ':' << number << ": " << ToUtf8(refusal.reason) << '\n';
+      succeeded = false;
+    }
+  }
+  return succeeded;
+}
+
+void Session::PrintHelp(std::ostream& out) {
+  out << "usage: drav [SCRIPT]\n\n"
+         "Reads one command a line from the script or from standard input. # starts a comment and\n"
+         "double quotes group words. TOOL is a tool's name or its number. KIND is block, hatch,\n"
+         "raster, table, command, mleader, section or author.\n\n";
+  for (const Command& command : kCommands) {
+    const CString usage = Format(L"%s %s", command.name, command.arguments);
+    out << ToUtf8(Format(L"  %-34s%s\n", usage, command.help));
+  }
+}

@@ -1,0 +1,129 @@
+#include "host/palette/property_palette.h"
+
+#include <algorithm>
+
+#include "host/util/refusal.h"
+#include "platform/com/com_object.h"
+
+namespace {
+
+constexpr std::wstring_view kVaries = L"(varies)";
+
+// The grid of properties, which fills the window below the tool's picture.
+class CPropertyGrid : public CComObjectRoot, public IPropertiesWindowHost, public IOleWindow {
+ public:
+  HRESULT GetWindow(HWND* window) override { return Answer(window, &window_); }
+
+ protected:
+  void* FindInterface(const IID& iid) {
+    return FindAmong<IPropertiesWindowHost, IOleWindow>(this, iid);
+  }
+
+ private:
+  Window window_{.rect = {0, 80, 320, 600}};
+};
+
+IUnknown* FirstObject(const VARIANT& array) {
+  const auto elements = ElementsOf(array);
+  if (elements.empty()) return ObjectOf(array);
+  return FirstObject(elements.front());
+}
+
+}  // namespace
+
+PropertyPalette::PropertyPalette(std::span<DvTcTool* const> tools) {
+  for (DvTcTool* tool : tools) {
+    tools_.push_back({tool, ToolChanges(*tool), RequireToolObject(LoadToolObject(*tool), *tool)});
+  }
+  const CComPtr<IPropertiesWindowHost> grid = CComObject<CPropertyGrid>::Create();
+  for (const EditedTool& edited : tools_) {
+    edited.object->SetPropertiesWindow(&window_, grid);
+    tools_.size() == 1 ? edited.object->BeginEdit() : edited.object->BeginEditMany(ObjectArray());
+  }
+  editing_ = true;
+}
+
+PropertyPalette::~PropertyPalette() { End(true); }
+
+CComVariant PropertyPalette::ObjectArray() const {
+  std::vector<CComVariant> objects;
+  for (const EditedTool& edited : tools_)
+    objects.emplace_back(ComCast<IUnknown>(edited.object).Get());
+  return CComVariant::Array(VT_UNKNOWN, std::move(objects));
+}
+
+bool PropertyPalette::End(bool cancelled) {
+  if (!std::exchange(editing_, false)) return true;
+  bool ended = true;
+  for (const EditedTool& edited : tools_) {
+    const VARIANT_BOOL flag = ToVariantBool(cancelled);
+    ended &= SUCCEEDED(tools_.size() == 1 ? edited.object->EndEdit(flag)
+                                          : edited.object->EndEditMany(ObjectArray(), flag));
+  }
+  return ended;
+}
+
+void PropertyPalette::Commit() {
+  if (!End(false)) Refuse(L"the edit could not be finished");
+  for (const EditedTool& edited : tools_) {
+    if (!SaveToolObject(*edited.object, *edited.tool)) {
+      Refuse(L"tool \"%s\" cannot be saved", edited.tool->GetName());
+    }
+  }
+  for (EditedTool& edited : tools_) edited.changes.Keep();
+}
+
+// Any change may show or hide other properties, so they are read afresh for every request.
+void PropertyPalette::ReadProperties() {
+  for (EditedTool& edited : tools_) {
+    CComVariant objects, managers;
+    edited.object->GetPropertyObjects(objects.Out(), managers.Out());
+    edited.properties = ShownProperty::AllOf(FirstObject(objects), FirstObject(managers));
+  }
+}
+
+std::vector<ShownProperty*> PropertyPalette::Common(std::wstring_view name) const {
+  std::vector<ShownProperty*> common;
+  for (const EditedTool& edited : tools_) {
+    const auto found = std::ranges::find_if(edited.properties, [&](const auto& property) {
+      return EqualsNoCase(property->Name(), name);
+    });
+    if (found == edited.properties.end()) return {};
+    common.push_back(found->get());
+  }
+  return common;
+}
+
+std::vector<ShownProperty*> PropertyPalette::Editable(std::wstring_view name) {
+  // Some tools only work out what is editable while their values are being read.
+  Rows();
+  std::vector<ShownProperty*> common = Common(name);
+  if (common.empty()) Refuse(L"there is no property \"%s\" here", name);
+  if (!std::ranges::all_of(common, &ShownProperty::IsEditable))
+    Refuse(L"%s is read-only", common.front()->Name());
+  return common;
+}
+
+std::vector<PropertyPalette::Row> PropertyPalette::Rows() {
+  ReadProperties();
+  std::vector<std::pair<ShownProperty::Category, Row>> placed;
+  for (const auto& property : tools_.front().properties) {
+    const std::vector<ShownProperty*> common = Common(property->Name());
+    if (common.empty()) continue;
+    CString value = common.front()->Text();
+    for (const ShownProperty* other : std::span(common).subspan(1)) {
+      if (other->Text() != value) value = kVaries;
+    }
+    const ShownProperty::Category category = property->GetCategory();
+    placed.push_back({category, {category.name, property->Name(), value}});
+  }
+  std::ranges::stable_sort(
+      placed, {}, [](const auto& entry) { return std::tie(entry.first.weight, entry.first.name); });
+  std::vector<Row> rows;
+  for (auto& [category, row] : placed) rows.push_back(std::move(row));
+  return rows;
+}
+
+void PropertyPalette::Set(std::wstring_view name, const CString& text) {
+  for (ShownProperty* property : Editable(name)) property->SetText(text);
+}
