@@ -6,6 +6,10 @@
 
 // Drawings
 void NewCommand(Session& session, Words words);
+void OpenCommand(Session& session, Words words);
+void SaveCommand(Session& session, Words words);
+void ListCommand(Session& session, Words words);
+void PlotCommand(Session& session, Words words);
 void GetVarCommand(Session& session, Words words);
 void SetVarCommand(Session& session, Words words);
 

@@ -1,10 +1,32 @@
 #include "host/cli/commands.h"
+#include "host/db/block_record.h"
+#include "host/db/cloning.h"
 #include "host/db/field_visitor.h"
+#include "host/db/files/dxf_reader.h"
 #include "host/editor/documents.h"
 #include "host/editor/system_variables.h"
+#include "host/graphics/device.h"
+#include "host/imaging/image_files.h"
+#include "host/imaging/pixel_art.h"
 #include "host/util/refusal.h"
+#include "platform/last_error.h"
+#include "platform/text/encoding.h"
 
 namespace {
+
+constexpr int kPlotPixels = 1200;
+constexpr int kThumbnailPixels = 32;
+
+[[noreturn]] void RefuseFile(const CString& path) {
+  Refuse(L"%s: %s", path, SystemErrorText(GetLastError()));
+}
+
+CString ThumbnailOf(const DvDbDatabase& drawing) {
+  if (Peek<DvDbBlockTableRecord>(ModelSpaceId(drawing))->entityIds().empty()) return {};
+  HvImage picture = dvgsPlotModelSpace(drawing, kThumbnailPixels);
+  picture.setTransparentColor(kRgbWhite);
+  return FromUtf8(HvEncodePixelArt(picture));
+}
 
 resbuf RequireVariable(const CString& name) {
   const std::optional<resbuf> value = dvedGetVar(name);
@@ -16,6 +38,36 @@ resbuf RequireVariable(const CString& name) {
 
 void NewCommand(Session&, Words) {
   dvDocManagerPtr()->addDocument(std::make_unique<DvDbDatabase>());
+}
+
+void OpenCommand(Session& session, Words words) {
+  const CString& path = words[0];
+  auto drawing = std::make_unique<DvDbDatabase>();
+  const ErrorStatus status = drawing->readFile(path);
+  const CString report = Format(L"%s: %s", path, drawing->readReport());
+  if (status == eFileDamaged) Refuse(L"%s", report);
+  if (status != eOk) RefuseFile(path);
+  if (!drawing->readReport().IsEmpty()) session.GetUser().PrintLine(report);
+  for (const CString& missing : dvdbReloadXrefs(*drawing)) {
+    session.GetUser().PrintLine(
+        Format(L"%s: the external reference %s cannot be read", path, missing));
+  }
+  dvDocManagerPtr()->addDocument(std::move(drawing));
+}
+
+void SaveCommand(Session&, Words words) {
+  const CString& path = words[0];
+  if (IsDxfPath(path)) Refuse(L"%s: .dxf files are only read", path);
+  DvDbDatabase& drawing = *dvCurrentDatabase();
+  drawing.setThumbnail(ThumbnailOf(drawing));
+  const ErrorStatus status = drawing.saveAs(path);
+  if (status == eFileAccessError) RefuseFile(path);
+  if (status != eOk) Refuse(L"%s: the drawing holds a value that cannot be written", path);
+}
+
+void PlotCommand(Session&, Words words) {
+  if (!HvSaveImage(dvgsPlotModelSpace(*dvCurrentDatabase(), kPlotPixels), words[0]))
+    RefuseFile(words[0]);
 }
 
 void GetVarCommand(Session& session, Words words) {

@@ -25,6 +25,10 @@ constexpr size_t kMany = SIZE_MAX;
 // clang-format off
 constexpr Command kCommands[] = {
     {L"new", L"", 0, 0, NewCommand, L"start an empty drawing"},
+    {L"open", L"FILE", 1, 1, OpenCommand, L"open a .dwg or .dxf drawing"},
+    {L"save", L"FILE", 1, 1, SaveCommand, L"write the current drawing"},
+    {L"list", L"[WHAT]", 0, 1, ListCommand, L"list model space, or layers, linetypes, textstyles, dimstyles, tablestyles, mleaderstyles or blocks"},
+    {L"plot", L"FILE.png", 1, 1, PlotCommand, L"write a picture of model space"},
     {L"getvar", L"NAME", 1, 1, GetVarCommand, L"print a system variable"},
     {L"setvar", L"NAME VALUE", 2, 2, SetVarCommand, L"set a system variable"},
 

@@ -11,7 +11,7 @@
 
 class DvDbRasterImageDef;
 
-class __attribute__((visibility("default"))) CCaptureSnapshot {
+class CCaptureSnapshot {
  public:
   // A background colour is 0x00BBGGRR, or this for the device's own.
   static constexpr uint32_t kNoBackgroundColor = 0xFFFFFFFF;

@@ -35,6 +35,8 @@ TEST_F(Scenario, PluginShowsOnlyItsDocumentedExports) {
   EXPECT_EQ(
       Shell("nm -DC --defined-only '" + plugin + "' | cut -c20- | sed 's/(.*//' | LC_ALL=C sort -u")
           .out,
+      "CCaptureSnapshot::CCaptureSnapshot\nCCaptureSnapshot::CapturePreview\n"
+      "CCaptureSnapshot::~CCaptureSnapshot\n"
       "DLLGetDocumentation\nDllCanUnloadNow\nDllGetClassObject\nDllMain\n"
       "SetPropertiesInDatabase\ndvedSetPropertiesInDatabase\ndvrxEntryPoint\n");
 }
