@@ -20,5 +20,6 @@ void ToolsCommand(Session& session, Words words);
 void AddCommand(Session& session, Words words);
 void PropsCommand(Session& session, Words words);
 void SetCommand(Session& session, Words words);
+void DialogCommand(Session& session, Words words);
 void ClickCommand(Session& session, Words words);
 void AnswerCommand(Session& session, Words words);

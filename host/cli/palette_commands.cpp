@@ -84,6 +84,12 @@ void SetCommand(Session& session, Words words) {
   properties.Commit();
 }
 
+void DialogCommand(Session& session, Words words) {
+  PropertyPalette properties(ToolsNamed(session.GetPalette(), words[0]));
+  properties.ShowDialog(words[1]);
+  properties.Commit();
+}
+
 void ClickCommand(Session& session, Words words) { RunWithPicks(session, words, ClickTool); }
 
 void AnswerCommand(Session& session, Words words) {

@@ -38,8 +38,9 @@ constexpr Command kCommands[] = {
     {L"add", L"KIND NAME", 2, 2, AddCommand, L"add a blank tool"},
     {L"props", L"TOOL[,TOOL...]", 1, 1, PropsCommand, L"show the property palette"},
     {L"set", L"TOOL[,TOOL...] Name=VALUE...", 2, kMany, SetCommand, L"edit properties; angles are radians"},
+    {L"dialog", L"TOOL[,TOOL...] Name", 2, 2, DialogCommand, L"press a property's dialog button"},
     {L"click", L"TOOL [X,Y... | cancel]", 1, kMany, ClickCommand, L"run a tool with these picks"},
-    {L"answer", L"WORDS...", 1, kMany, AnswerCommand, L"say what to do in the next question or dialog"},
+    {L"answer", L"WORDS...", 1, kMany, AnswerCommand, L"work the next dialog: Control=VALUE, Button, ok, cancel"},
 };
 // clang-format on
 

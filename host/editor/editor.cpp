@@ -19,6 +19,8 @@ std::optional<DvGePoint3d> dvedGetPoint(std::wstring_view prompt) {
   return DvGePoint3d{picked->x, picked->y};
 }
 
+void dvedHelp(std::wstring_view topic) { dvutPrintf(L"\nHelp topic: %s\n", topic); }
+
 std::optional<CString> dvedFindFile(std::wstring_view name) {
   return dvdbHostApplicationServices()->findFile(name);
 }

@@ -20,6 +20,9 @@ void dvedPostCommandPrompt();
 // Nothing when the user cancels.
 std::optional<DvGePoint3d> dvedGetPoint(std::wstring_view prompt);
 
+// The host has no help viewer: it names the topic on the command line.
+void dvedHelp(std::wstring_view topic);
+
 // Searches the support path and answers a full path.
 std::optional<CString> dvedFindFile(std::wstring_view name);
 

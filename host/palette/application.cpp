@@ -19,7 +19,8 @@ void RegisterHostClasses() {
 
 // What an installer would enter in the registry for the plug-in.
 std::vector<CLSID> PluginClasses() {
-  std::vector<CLSID> classes;
+  constexpr CLSID kPropertyDialog = "{B5886632-C3BC-4DE8-87FE-5CB5344F08AA}"_guid;
+  std::vector<CLSID> classes = {kPropertyDialog};
   for (const auto& stockTool : DvTcGetManager()->GetStockTools())
     classes.push_back(stockTool->GetID());
   return classes;

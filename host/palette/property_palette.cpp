@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "host/palette/property_dialog.h"
 #include "host/util/refusal.h"
+#include "platform/com/activation.h"
 #include "platform/com/com_object.h"
+#include "platform/com/property_browsing.h"
 
 namespace {
 
@@ -27,6 +30,14 @@ IUnknown* FirstObject(const VARIANT& array) {
   const auto elements = ElementsOf(array);
   if (elements.empty()) return ObjectOf(array);
   return FirstObject(elements.front());
+}
+
+CString CommonText(std::span<ShownProperty* const> properties) {
+  const CString text = properties.front()->Text();
+  for (const ShownProperty* other : properties.subspan(1)) {
+    if (other->Text() != text) return kVaries;
+  }
+  return text;
 }
 
 }  // namespace
@@ -110,12 +121,8 @@ std::vector<PropertyPalette::Row> PropertyPalette::Rows() {
   for (const auto& property : tools_.front().properties) {
     const std::vector<ShownProperty*> common = Common(property->Name());
     if (common.empty()) continue;
-    CString value = common.front()->Text();
-    for (const ShownProperty* other : std::span(common).subspan(1)) {
-      if (other->Text() != value) value = kVaries;
-    }
     const ShownProperty::Category category = property->GetCategory();
-    placed.push_back({category, {category.name, property->Name(), value}});
+    placed.push_back({category, {category.name, property->Name(), CommonText(common)}});
   }
   std::ranges::stable_sort(
       placed, {}, [](const auto& entry) { return std::tie(entry.first.weight, entry.first.name); });
@@ -126,4 +133,19 @@ std::vector<PropertyPalette::Row> PropertyPalette::Rows() {
 
 void PropertyPalette::Set(std::wstring_view name, const CString& text) {
   for (ShownProperty* property : Editable(name)) property->SetText(text);
+}
+
+void PropertyPalette::ShowDialog(std::wstring_view name) {
+  const std::vector<ShownProperty*> properties = Editable(name);
+  const ShownProperty& first = *properties.front();
+  const auto browsing = ComCast<IPerPropertyBrowsing>(tools_.front().object);
+  CLSID page;
+  if (!browsing || FAILED(browsing->MapPropertyToPage(first.Id(), &page))) {
+    Refuse(L"%s has no dialog", first.Name());
+  }
+  CComVariant value = CommonText(properties);
+  const auto dialog = CoCreateInstance<IOPMPropertyDialog2>(page);
+  if (!dialog || FAILED(dialog->ShowPendingDialog(&value.bstrVal, ObjectArray()))) {
+    Refuse(L"the dialog of %s could not be shown", first.Name());
+  }
 }

@@ -25,6 +25,8 @@ class PropertyPalette {
   // The properties that all the tools show, by category.
   std::vector<Row> Rows();
   void Set(std::wstring_view name, const CString& text);
+  // Presses the property's dialog button.
+  void ShowDialog(std::wstring_view name);
   void Commit();
 
  private:

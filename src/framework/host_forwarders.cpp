@@ -162,6 +162,10 @@ HRESULT CHostForwarders::GetPredefinedStrings(DISPID id, CALPOLESTR* names, CADW
   return Forward(&Props::GetPredefinedStrings, id, names, cookies);
 }
 
+HRESULT CHostForwarders::MapPropertyToPage(DISPID id, CLSID* page) {
+  return Forward(&Props::MapPropertyToPage, id, page);
+}
+
 HRESULT CHostForwarders::GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) {
   return Forward(&Props::GetPredefinedValue, id, cookie, value);
 }

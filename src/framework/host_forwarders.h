@@ -96,7 +96,7 @@ class CHostForwarders final : public IDravTool,
   HRESULT IsUnspecifiedAllowed(VARIANT id, VARIANT_BOOL* allowed) override;
   HRESULT GetUnspecifiedString(VARIANT id, BSTR* text) override;
   HRESULT GetDisplayString(DISPID, BSTR*) override { return E_NOTIMPL; }
-  HRESULT MapPropertyToPage(DISPID, CLSID*) override { return E_NOTIMPL; }
+  HRESULT MapPropertyToPage(DISPID id, CLSID* page) override;
   HRESULT GetPredefinedStrings(DISPID id, CALPOLESTR* names, CADWORD* cookies) override;
   HRESULT GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) override;
   HRESULT GetDynamicProperty(int32_t index, IUnknown** property) override;

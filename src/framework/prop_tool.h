@@ -7,6 +7,7 @@
 #include "src/framework/base_tool.h"
 #include "src/framework/dynamic_property_object.h"
 #include "src/property/prop_bag.h"
+#include "src/ui/property_dialog.h"
 
 // The dynamic properties of one group are saved under one element of the tool's node.
 struct DVTCTOOLS_DYNAMICPROP_GROUP {
@@ -53,6 +54,8 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   virtual HRESULT SetUnspecified(DISPID id, VARIANT_BOOL unspecified);
   HRESULT IsUnspecifiedAllowed(DISPID id, VARIANT_BOOL* allowed) const;
   HRESULT GetUnspecifiedString(DISPID id, BSTR* text) const;
+  // Leaves the property's dialog pending, and names the class that will show it.
+  HRESULT MapPropertyToPage(DISPID id, CLSID* page);
   HRESULT GetPredefinedStrings(DISPID id, CALPOLESTR* names, CADWORD* cookies);
   HRESULT GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) const;
   HRESULT GetDynamicProperty(int32_t index, IUnknown** property) const;
@@ -80,6 +83,8 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
 
   // Fills the choices of a property whose list is empty; false leaves that to the property.
   virtual bool FillPredefinedValues(DISPID /*id*/) { return false; }
+  // Null for a property that has no dialog.
+  virtual std::unique_ptr<CPropertyDialog> CreatePropertyDialog(DISPID /*id*/) { return nullptr; }
 
   static constexpr int32_t kAllGroups = -1;
   void AddDynamicPropertyGroup(const DVTCTOOLS_DYNAMICPROP_GROUP& group) {

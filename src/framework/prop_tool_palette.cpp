@@ -2,6 +2,7 @@
 #include "host/db/host_services.h"
 #include "platform/com/activation.h"
 #include "src/framework/prop_tool.h"
+#include "src/ui/co_property_dialog.h"
 
 namespace {
 
@@ -104,6 +105,14 @@ HRESULT CDravPropTool::IsUnspecifiedAllowed(DISPID id, VARIANT_BOOL* allowed) co
 
 HRESULT CDravPropTool::GetUnspecifiedString(DISPID id, BSTR* text) const {
   return Holds(id) ? AnswerText(text, CProp::GetUnspecifiedText()) : E_NOTIMPL;
+}
+
+HRESULT CDravPropTool::MapPropertyToPage(DISPID id, CLSID* page) {
+  if (!page) return E_POINTER;
+  std::unique_ptr<CPropertyDialog> dialog = CreatePropertyDialog(id);
+  if (!dialog) return E_NOTIMPL;
+  SetPendingDialog(std::move(dialog));
+  return Answer(page, CCoPropertyDialog::kClsid);
 }
 
 HRESULT CDravPropTool::GetPredefinedStrings(DISPID id, CALPOLESTR* names, CADWORD* cookies) {

@@ -9,6 +9,8 @@ class CCoPropertyDialog : public CDvxComObjectRoot,
                           public IPropertyDialog,
                           public IOPMPropertyDialog2 {
  public:
+  static constexpr CLSID kClsid = "{B5886632-C3BC-4DE8-87FE-5CB5344F08AA}"_guid;
+
   HRESULT ShowPendingDialog(BSTR* value, VARIANT tools) override;
 
  protected:

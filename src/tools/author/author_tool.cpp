@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/format.h"
+#include "src/tools/author/add_actions_dialog.h"
 
 namespace {
 
@@ -159,4 +160,9 @@ bool CDravAuthorTool::FillPredefinedValues(DISPID id) {
       property.AddPredefinedInt(Format(L"%d", count), count);
   }
   return !property.Predefined().empty();
+}
+
+std::unique_ptr<CPropertyDialog> CDravAuthorTool::CreatePropertyDialog(DISPID id) {
+  if (id != DISPID_AUTHOR_ACTIONS || !IsParameterTool() || !Parameter()) return nullptr;
+  return std::make_unique<CAddActionsDialog>(*Parameter());
 }

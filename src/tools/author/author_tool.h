@@ -37,6 +37,7 @@ class CDravAuthorTool : public CDravPropTool,
 
   bool OnBeginEdit(EditMode mode) override;
   bool FillPredefinedValues(DISPID id) override;
+  std::unique_ptr<CPropertyDialog> CreatePropertyDialog(DISPID id) override;
 
  private:
   bool IsParameterTool() const;

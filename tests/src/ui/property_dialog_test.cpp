@@ -1,8 +1,7 @@
 #include "src/ui/property_dialog.h"
 
-#include <gmock/gmock.h>
-
 #include "src/ui/co_property_dialog.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -21,7 +20,9 @@ class FakeDialog : public CPropertyDialog {
   std::function<void()> edit_;
 };
 
-TEST(PendingDialog, OutlivesAnotherBecomingPendingWhileItRuns) {
+using PendingDialog = HostTest;
+
+TEST_F(PendingDialog, OutlivesAnotherBecomingPendingWhileItRuns) {
   bool unshownDeleted = false, runningDeleted = false, nextDeleted = false;
   SetPendingDialog(std::make_unique<FakeDialog>(unshownDeleted, [] { ADD_FAILURE(); }));
   SetPendingDialog(std::make_unique<FakeDialog>(runningDeleted, [&] {
