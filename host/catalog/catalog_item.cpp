@@ -124,8 +124,15 @@ DvTcTool::Kind DvTcTool::GetKind() const {
 }
 
 void DvTcTool::SetKind(Kind kind) {
-  if (kind == kFlyoutTool) return SetFlyoutEnabled(true);
-  Node()->RemoveAttribute(L"flyout");
+  if (kind != kFlyoutTool) {
+    Node()->RemoveAttribute(L"flyout");
+    return;
+  }
+  SetFlyoutEnabled(true);
+  const DvTcCatalogItem* shapes = GetCurrentShape() ? nullptr : DvTcGetManager()->DefaultShapes();
+  if (!shapes) return;
+  Node()->SetAttribute(L"shapeCatalog", DvUt::GuidToString(shapes->GetID()));
+  SetCurrentShapeId(shapes->GetChildren().front()->GetID());
 }
 
 bool DvTcTool::IsFlyoutEnabled() const { return Attribute(L"flyout") == L"on"; }

@@ -99,7 +99,7 @@ class DvTcTool final : public DvTcCatalogItem {
   void Restore(const IXMLDOMNode& snapshot);
 
   Kind GetKind() const;
-  // Making a tool a flyout switches the flyout on.
+  // Making a tool a flyout switches the flyout on, with the default shapes unless it has its own.
   void SetKind(Kind kind);
   bool IsFlyoutEnabled() const;
   void SetFlyoutEnabled(bool enabled);

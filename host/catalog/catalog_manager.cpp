@@ -31,12 +31,23 @@ DvTcCatalogItem* DvTcScheme::FindItem(const GUID& id, uint32_t types) {
     DvTcCatalogItem* item = root->Find(id);
     if (item && (item->GetType() & types)) return item;
   }
-  if (commands_) return nullptr;
+  return !commands_ && OpenCommands() ? FindItem(id, types) : nullptr;
+}
+
+DvTcCatalogItem* DvTcScheme::DefaultShapes() {
+  if (!OpenCommands()) return nullptr;
+  for (const auto& group : commands_->GetChildren()) {
+    if (!group->GetChildren().empty()) return group.get();
+  }
+  return nullptr;
+}
+
+bool DvTcScheme::OpenCommands() {
+  if (commands_) return true;
   commands_ = DvTcCatalogItem::FromFile(
       PathAppendW(dvdbHostApplicationServices()->roamableRootFolder(), L"Support\\Commands.dtc"));
-  if (!commands_) return nullptr;
-  Open(*commands_);
-  return FindItem(id, types);
+  if (commands_) Open(*commands_);
+  return commands_ != nullptr;
 }
 
 DvTcManager::DvTcManager() {

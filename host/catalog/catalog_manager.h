@@ -15,11 +15,15 @@ class DvTcScheme {
   // The catalog stays in the scheme until it is destroyed.
   void Open(DvTcCatalogItem& root);
   DvTcCatalogItem* FindItem(const GUID& id, uint32_t types = kAnyType);
+  // The first group of ready-made commands that is not empty; null without one.
+  DvTcCatalogItem* DefaultShapes();
 
  private:
   friend class DvTcCatalogItem;
 
   void Close(DvTcCatalogItem& root);
+  // Opens the catalog of commands when it is first needed. False while there is none.
+  bool OpenCommands();
 
   std::vector<DvTcCatalogItem*> roots_;
   std::unique_ptr<DvTcCatalogItem> commands_;

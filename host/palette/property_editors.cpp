@@ -1,7 +1,10 @@
 #include "host/palette/property_editors.h"
 
+#include "host/db/com_color.h"
+#include "host/db/line_weight.h"
 #include "host/palette/property_interfaces.h"
 #include "platform/com/activation.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -22,11 +25,53 @@ std::optional<CComVariant> ParsePlain(const CString& text, VARTYPE type) {
   return VariantChangeType(CComVariant(text), type);
 }
 
+CString FormatColor(const VARIANT& value) {
+  const std::optional<DvCmColor> color = FromComColor(ObjectOf(value));
+  return color ? color->toText() : CString();
+}
+
+std::optional<CComVariant> ParseColor(const CString& text, VARTYPE) {
+  const std::optional<DvCmColor> color = DvCmColor::parse(text);
+  if (!color || color->isNone()) return std::nullopt;
+  return ComCast<IDispatch>(ToComColor(*color)).Get();
+}
+
+bool MayReplaceColor(const VARIANT& present, const VARIANT& value) {
+  BOOL explicitOnly = false;
+  if (const auto choices = ComCast<IDravColorChoices>(ObjectOf(present))) {
+    choices->get_ExplicitOnly(&explicitOnly);
+  }
+  const auto method = FromComColor(ObjectOf(value)).value_or(DvCmColor()).colorMethod();
+  return !explicitOnly || (method != DvCmColor::kByLayer && method != DvCmColor::kByBlock);
+}
+
+// Any other lineweight is its number, in hundredths of a millimetre.
+constexpr std::pair<std::wstring_view, int32_t> kInheritedLineweights[] = {
+    {L"ByLayer", kLnWtByLayer}, {L"ByBlock", kLnWtByBlock}, {L"Default", kLnWtByLwDefault}};
+
+CString FormatLineweight(const VARIANT& value) {
+  for (const auto& [name, weight] : kInheritedLineweights) {
+    if (VariantEquals(value, CComVariant(weight))) return name;
+  }
+  return FormatPlain(value);
+}
+
+std::optional<CComVariant> ParseLineweight(const CString& text, VARTYPE) {
+  for (const auto& [name, weight] : kInheritedLineweights) {
+    if (EqualsNoCase(name, text)) return weight;
+  }
+  const std::optional<int32_t> weight = ParseInt(text);
+  if (!weight || *weight < kLnWtByLwDefault || *weight > kLnWtHeaviest) return std::nullopt;
+  return *weight;
+}
+
 constexpr PropertyEditor kEditors[] = {
     {kTextEditor, L"Drav.TextEditor", FormatPlain, ParsePlain},
     {kListEditor, L"Drav.ListEditor", FormatPlain, ParsePlain},
     {kYesNoEditor, L"Drav.YesNoEditor", FormatPlain, ParsePlain},
     {kDialogEditor, L"Drav.DialogEditor", FormatPlain, ParsePlain},
+    {kColorEditor, L"Drav.ColorEditor", FormatColor, ParseColor, MayReplaceColor},
+    {kLineweightEditor, L"Drav.LineweightEditor", FormatLineweight, ParseLineweight},
     {kScaleEditor, L"Drav.ScaleEditor", FormatPlain, ParsePlain},
     {kDistanceEditor, L"Drav.DistanceEditor", FormatPlain, ParsePlain},
 };

@@ -13,6 +13,8 @@ struct PropertyEditor {
   CString (*format)(const VARIANT& value);
   // Nothing for a text that is no value of the type.
   std::optional<CComVariant> (*parse)(const CString& text, VARTYPE type);
+  // Whether the value may replace the present one. Null for an editor that allows every value.
+  bool (*mayReplace)(const VARIANT& present, const VARIANT& value) = nullptr;
 };
 
 // Enters the editors in the class registry, so that an object can name one.

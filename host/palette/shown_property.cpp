@@ -187,7 +187,10 @@ std::optional<CComVariant> ShownProperty::Parse(const CString& text) const {
     const bool usable = (choice.value.vt == VT_BSTR) == (type_ == VT_BSTR);
     if (usable && EqualsNoCase(choice.name, text)) return choice.value;
   }
-  return FindPropertyEditor(EditorProgId()).parse(text, type_);
+  const PropertyEditor& editor = FindPropertyEditor(EditorProgId());
+  std::optional<CComVariant> value = editor.parse(text, type_);
+  if (value && editor.mayReplace && !editor.mayReplace(Get(), *value)) return std::nullopt;
+  return value;
 }
 
 void ShownProperty::SetText(const CString& text) {
@@ -196,6 +199,8 @@ void ShownProperty::SetText(const CString& text) {
   if (!unspecified) {
     const auto value = Parse(text);
     if (!value || FAILED(Put(*value))) Refuse(L"%s cannot be \"%s\"", name_, text);
+    // An object knows when it has taken a text. The choice may only have opened a dialog.
+    if (type_ == VT_BSTR) return;
   }
   if (const auto state = ComCast<IDvPiPropertyUnspecified>(describer_)) {
     state->SetUnspecified(CComVariant(id_), ToVariantBool(unspecified));

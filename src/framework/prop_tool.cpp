@@ -5,6 +5,7 @@
 #include "host/editor/documents.h"
 #include "host/util/xml_functions.h"
 #include "src/manager/tool_utils.h"
+#include "src/styles/property_factory.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ bool IsRead(const CProp& property) {
 bool IsWritten(const CProp& property) {
   return property.IsFlagSet(PROPF_PERSIST) ||
          property.IsFlagSet(PROPF_PERSIST_IF_ENABLED | PROPF_ENABLED);
-}
-
-std::unique_ptr<CProp> MakeProperty(const PropertyDef& definition) {
-  return std::make_unique<CProp>(definition.type);
 }
 
 }  // namespace
@@ -43,6 +40,10 @@ std::vector<CProp*> CDravPropTool::PropertiesWith(DVTCTOOLS_PROPFLAG flag) const
     if (property->IsFlagSet(flag)) flagged.push_back(property.get());
   }
   return flagged;
+}
+
+void CDravPropTool::StoreText(DISPID id, const CString& text) {
+  if (CProp* property = FindProperty(id)) property->CProp::SetValueString(text);
 }
 
 HRESULT CDravPropTool::Load(IXMLDOMNode* toolNode) {

@@ -27,6 +27,7 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   CProp* FindProperty(DISPID id) const { return properties_.Find(id); }
   bool Holds(DISPID id) const final { return FindProperty(id); }
   std::optional<CComVariant> GetSpecifiedValue(DISPID id) const final;
+  void StoreText(DISPID id, const CString& text) final;
 
   // Any property by its id. SetValue answers S_OK even for a value that the property refuses.
   HRESULT HasProperty(DISPID id, VARIANT_BOOL* exists) const;

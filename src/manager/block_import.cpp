@@ -2,6 +2,7 @@
 
 #include "host/db/block_record.h"
 #include "host/editor/documents.h"
+#include "src/manager/drawing_utils.h"
 #include "src/manager/tool_paths.h"
 
 DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database) {
@@ -16,7 +17,7 @@ std::optional<CString> GetCurrentDrawingPath() {
 
 SideDrawing OpenDrawingFile(const CString& file) {
   auto database = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
-  const ErrorStatus status = database->readFile(DvTcExpandToolPathVariables(file));
+  const ErrorStatus status = DvTcReadDrawingFile(*database, DvTcExpandToolPathVariables(file));
   return {status == eOk ? std::move(database) : nullptr, status};
 }
 
@@ -32,7 +33,5 @@ ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDat
   if (!source.database) return source.status;
   const DvDbObjectId block = GetBlockTableRecordId(name, *source.database);
   if (block.isNull()) return eKeyNotFound;
-  DvDbIdMapping mapping;
-  return source.database->wblockCloneObjects(
-      {&block, 1}, target.symbolTableId(SymbolTableKind::kBlocks), mapping, kDrcIgnore);
+  return DvTcWblockCloneWithSortEnts(*source.database, target, block, /*ignoreDuplicates=*/true);
 }

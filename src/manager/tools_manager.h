@@ -19,7 +19,7 @@ class CEditedTool {
   // Nothing for a property that the tool lacks or leaves unspecified.
   virtual std::optional<CComVariant> GetSpecifiedValue(DISPID id) const = 0;
   // Stores a text as it is, whatever the property's own setter would make of it.
-  virtual void StoreText(DISPID /*id*/, const CString& /*text*/) {}
+  virtual void StoreText(DISPID id, const CString& text) = 0;
 
  protected:
   ~CEditedTool() = default;

@@ -3,6 +3,7 @@
 #include "src/framework/dynamic_property_object.h"
 #include "src/module/exports.h"
 #include "src/tools/author/author_tool.h"
+#include "src/tools/command/command_tool.h"
 #include "src/ui/co_property_dialog.h"
 
 namespace {
@@ -58,6 +59,7 @@ constinit CClassFactory objectMap[] = {
     CClassFactory::Of<CCoPropertyDialog>(),
     CClassFactory::Of<CCoPropDynamic>(),
     CClassFactory::Of<CDravAuthorTool>(),
+    CClassFactory::Of<CDravCommandTool>(),
 };
 
 }  // namespace
