@@ -1,18 +1,19 @@
 #include "src/manager/block_import.h"
 
 #include "host/db/block_record.h"
-#include "host/editor/documents.h"
+#include "host/editor/system_variables.h"
 #include "src/manager/drawing_utils.h"
 #include "src/manager/tool_paths.h"
 
 DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database) {
-  return FindRecord<DvDbBlockTableRecord>(database, name);
+  const DvDbObjectId block = FindRecord<DvDbBlockTableRecord>(database, name);
+  return block == ModelSpaceId(database) ? DvDbObjectId() : block;
 }
 
 std::optional<CString> GetCurrentDrawingPath() {
-  const DvApDocument* document = dvDocManagerPtr()->curDocument();
-  if (!document || document->fileName().IsEmpty()) return std::nullopt;
-  return document->fileName();
+  if (dvedGetVar(L"DWGTITLED").value_or(ShortValue(0)) == ShortValue(0)) return std::nullopt;
+  const auto text = [](std::wstring_view name) { return *dvedGetVar(name)->get<CString>(); };
+  return text(L"DWGPREFIX") + text(L"DWGNAME");
 }
 
 SideDrawing OpenDrawingFile(const CString& file) {

@@ -2,12 +2,13 @@
 // The paths of those files may hold folder variables.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "host/db/database.h"
 
-// Null when the drawing has no such block.
+// Null when the drawing has no such block. Model space is none that anything could show.
 DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database);
 
 // Nothing while the current drawing has never been saved.

@@ -1,7 +1,9 @@
 #include "src/tools/command/command_tool.h"
 
+#include "host/db/com_color.h"
 #include "host/db/plot_style_names.h"
 #include "host/editor/editor.h"
+#include "host/palette/property_editors.h"
 #include "platform/com/activation.h"
 #include "tests/support/drawings.h"
 #include "tests/support/host_test.h"
@@ -69,6 +71,16 @@ TEST_F(GeneralProperties, EditorsShowWhatTheyTakeAndRefuseTheRest) {
   for (const std::string refused : {"Color=mauve", "Color=None", "Lineweight=212"}) {
     EXPECT_THAT(RunFailing("set T " + refused), HasSubstr("cannot be"));
   }
+}
+
+TEST_F(GeneralProperties, ColorThatMustBeExplicitIsNotReplacedByAnInheritedOne) {
+  const PropertyEditor& editor = FindPropertyEditor(L"Drav.ColorEditor");
+  const auto color = [&](const CString& text) { return editor.parse(text, VT_VARIANT).value(); };
+  const CComVariant present = color(L"red");
+  EXPECT_TRUE(editor.mayReplace(present, color(L"ByLayer")));
+  ComCast<IDravColorChoices>(ObjectOf(present))->put_ExplicitOnly(true);
+  EXPECT_FALSE(editor.mayReplace(present, color(L"ByLayer")));
+  EXPECT_TRUE(editor.mayReplace(present, color(L"blue")));
 }
 
 TEST_F(GeneralProperties, PlotStyleIsChosenOnceForAllEditedTools) {
