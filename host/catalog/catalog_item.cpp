@@ -12,6 +12,7 @@ namespace {
 constexpr std::wstring_view kRootElement = L"Palette";
 constexpr std::wstring_view kGroupElement = L"Group";
 constexpr std::wstring_view kToolElement = L"Tool";
+constexpr std::wstring_view kOverlayElement = L"Overlay";
 
 XmlNode NewElement(std::wstring_view name, const GUID& id = CoCreateGuid()) {
   XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, name);
@@ -58,11 +59,42 @@ std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view pat
   if (!parsed.root->IsNamed(kRootElement)) {
     return refuse(Format(L"%s:%d: this is not a palette", path, parsed.root->Line()));
   }
-  return FromNode(parsed.root);
+  auto root = FromNode(parsed.root);
+  root->folder_ = PathRemoveFileSpecW(GetFullPathNameW(path));
+  return root;
 }
 
 bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
+  const CString folder = PathRemoveFileSpecW(GetFullPathNameW(path));
+  if (!PathFileExistsW(folder)) return false;
+  std::vector<DvTcCatalogItem*> items;
+  CollectItems(items);
+  DvTcImageList::FileNames taken;
+  for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(folder, taken);
+  for (DvTcCatalogItem* item : items) {
+    if (!item->images_->WriteFiles(folder, taken)) return false;
+    item->images_->WriteElements(*item->node_);
+  }
+  folder_ = folder;
   return WriteWholeFile(path, WriteXml(*node_));
+}
+
+void DvTcCatalogItem::CollectItems(std::vector<DvTcCatalogItem*>& items) {
+  items.push_back(this);
+  for (const auto& child : children_) child->CollectItems(items);
+}
+
+DvTcImageList& DvTcCatalogItem::GetImageList() {
+  return images_ ? *images_ : images_.emplace(*node_, Folder());
+}
+
+DVTC_IMAGE_INFO DvTcCatalogItem::GetOverlayImageInfo() const {
+  return ReadImageInfo(DvUt::GetChildNode(node_, kOverlayElement));
+}
+
+void DvTcCatalogItem::SetOverlayImageInfo(const DVTC_IMAGE_INFO& info) {
+  node_->RemoveChild(DvUt::GetChildNode(node_, kOverlayElement));
+  if (info.IsSet()) WriteImageInfo(info, DvUt::AddChildNode(node_, kOverlayElement));
 }
 
 DvTcTool* DvTcCatalogItem::AsTool() {
@@ -104,13 +136,17 @@ void DvTcTool::SetToolData(XmlNode data) {
   Node()->AppendChild(std::move(data));
 }
 
-std::unique_ptr<DvTcTool> DvTcTool::Copy() const {
-  XmlNode copy = Node()->Clone();
-  copy->RemoveAttribute(L"id");
-  return std::make_unique<DvTcTool>(std::move(copy));
+std::unique_ptr<DvTcTool> DvTcTool::Copy() {
+  XmlNode element = Node()->Clone();
+  element->RemoveAttribute(L"id");
+  auto copy = std::make_unique<DvTcTool>(std::move(element));
+  copy->images_ = GetImageList();
+  return copy;
 }
 
-void DvTcTool::Restore(const IXMLDOMNode& snapshot) {
+void DvTcTool::Restore(const State& state) {
+  images_ = state.images;
+  const IXMLDOMNode& snapshot = *state.element;
   for (const CString& name : Node()->AttributeNames()) Node()->RemoveAttribute(name);
   for (const CString& name : snapshot.AttributeNames()) {
     Node()->SetAttribute(name, *snapshot.Attribute(name));

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/catalog/image_list.h"
 #include "platform/com/guid.h"
 #include "platform/xml/xml_node.h"
 
@@ -27,7 +28,7 @@ class DvTcCatalogItem {
   // Null when the file cannot be used; `refusal` then says "file:line: why".
   static std::unique_ptr<DvTcCatalogItem> FromFile(std::wstring_view path,
                                                    CString* refusal = nullptr);
-  // Writes the whole tree of a root item.
+  // Writes the whole tree of a root item, and before that the pictures that have changed.
   bool SaveToFile(std::wstring_view path);
 
   DvTcCatalogItem(const DvTcCatalogItem&) = delete;
@@ -48,6 +49,11 @@ class DvTcCatalogItem {
   // What the maker of the catalog has noted on the item; null when nothing.
   XmlNode GetCustomData() const;
 
+  DvTcImageList& GetImageList();
+  // The badge that is drawn over the item's picture. One that is not set takes it away.
+  DVTC_IMAGE_INFO GetOverlayImageInfo() const;
+  void SetOverlayImageInfo(const DVTC_IMAGE_INFO& info);
+
   const std::vector<std::unique_ptr<DvTcCatalogItem>>& GetChildren() const { return children_; }
   DvTcCatalogItem* AddChild(std::unique_ptr<DvTcCatalogItem> child);
   // Among the item itself and all below it.
@@ -64,15 +70,22 @@ class DvTcCatalogItem {
   CString Attribute(std::wstring_view name) const { return node_->Attribute(name).value_or(L""); }
   GUID GuidAttribute(std::wstring_view name) const;
 
+  // Read from the element when it is first asked for, and ahead of it from then until a save.
+  std::optional<DvTcImageList> images_;
+
  private:
   friend class DvTcScheme;
 
   static std::unique_ptr<DvTcCatalogItem> FromNode(XmlNode node);
 
+  const CString& Folder() const { return parent_ ? parent_->Folder() : folder_; }
+  void CollectItems(std::vector<DvTcCatalogItem*>& items);
+
   XmlNode node_;
   GUID id_;
   DvTcCatalogItem* parent_ = nullptr;
   DvTcScheme* scheme_ = nullptr;  // of a root
+  CString folder_;                // of a root
   std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
 };
 
@@ -92,11 +105,15 @@ class DvTcTool final : public DvTcCatalogItem {
   // The user chose the tool's picture, so it is not to be redrawn.
   bool HasCustomImage() const { return Attribute(L"customImage") == L"true"; }
   // A tool like this one under a new id, in no catalog.
-  std::unique_ptr<DvTcTool> Copy() const;
+  std::unique_ptr<DvTcTool> Copy();
 
   // Everything about the tool that an edit can change, and the way back to it.
-  XmlNode Snapshot() const { return Node()->Clone(); }
-  void Restore(const IXMLDOMNode& snapshot);
+  struct State {
+    XmlNode element;
+    std::optional<DvTcImageList> images;
+  };
+  State Snapshot() const { return {Node()->Clone(), images_}; }
+  void Restore(const State& state);
 
   Kind GetKind() const;
   // Making a tool a flyout switches the flyout on, with the default shapes unless it has its own.

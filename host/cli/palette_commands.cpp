@@ -92,6 +92,8 @@ void DialogCommand(Session& session, Words words) {
 
 void ClickCommand(Session& session, Words words) { RunWithPicks(session, words, ClickTool); }
 
+void DragCommand(Session& session, Words words) { RunWithPicks(session, words, DragTool); }
+
 void AnswerCommand(Session& session, Words words) {
   session.GetUser().QueueAnswer({words.begin(), words.end()});
 }

@@ -36,10 +36,13 @@ constexpr Command kCommands[] = {
     {L"save-palette", L"[FILE]", 0, 1, SavePaletteCommand, L"write the palette and its images"},
     {L"tools", L"", 0, 0, ToolsCommand, L"list the tools of the palette"},
     {L"add", L"KIND NAME", 2, 2, AddCommand, L"add a blank tool"},
+    {L"drop", L"FILE-OR-URL...", 1, kMany, DropCommand, L"drag drawings or pictures onto the palette"},
+    {L"drop-entities", L"N...", 1, kMany, DropEntitiesCommand, L"drag entities, numbered as by list, onto it"},
     {L"props", L"TOOL[,TOOL...]", 1, 1, PropsCommand, L"show the property palette"},
     {L"set", L"TOOL[,TOOL...] Name=VALUE...", 2, kMany, SetCommand, L"edit properties; angles are radians"},
     {L"dialog", L"TOOL[,TOOL...] Name", 2, 2, DialogCommand, L"press a property's dialog button"},
     {L"click", L"TOOL [X,Y... | cancel]", 1, kMany, ClickCommand, L"run a tool with these picks"},
+    {L"drag", L"TOOL X,Y", 2, kMany, DragCommand, L"drag a tool into the drawing"},
     {L"answer", L"WORDS...", 1, kMany, AnswerCommand, L"work the next dialog: Control=VALUE, Button, ok, cancel"},
 };
 // clang-format on

@@ -16,6 +16,8 @@ class DvDbHostApplicationServices {
   void setWorkingDatabase(DvDbDatabase* database) { workingDatabase_ = database; }
 
   std::wstring_view product() const { return L"Drav"; }
+  bool isFullProduct() const { return true; }
+  int releaseNumber() const { return 17; }
 
   // Where the user's own files go: the folder that DRAV_PROFILE names, else the executable's.
   CString roamableRootFolder() const;

@@ -34,5 +34,6 @@ void DvTpSetExecutingFlag(bool begin);
 void DvTpSetToolForRepeatExecution(bool begin);
 void DvTpPopHandleMenuMacroMessageDuringPlayback();
 
-// A click: the tool may fetch and check its source, and then runs.
 CommandOutcome ClickTool(DvTcTool& tool);
+// A drag into the drawing. A tool that has nothing to drag runs as if it were clicked.
+CommandOutcome DragTool(DvTcTool& tool);

@@ -26,12 +26,12 @@ class ToolChanges {
   explicit ToolChanges(DvTcTool& tool) : tool_(&tool), snapshot_(tool.Snapshot()) {}
   ToolChanges(ToolChanges&&) = default;
   ~ToolChanges() {
-    if (snapshot_) tool_->Restore(*snapshot_);
+    if (snapshot_.element) tool_->Restore(snapshot_);
   }
 
-  void Keep() { snapshot_ = nullptr; }
+  void Keep() { snapshot_ = {}; }
 
  private:
   DvTcTool* tool_;
-  XmlNode snapshot_;
+  DvTcTool::State snapshot_;
 };

@@ -66,6 +66,29 @@ class CToolSite : public CComObjectRoot, public IDravToolSite, public IDravToolF
     return shape ? QueryInto(LoadToolObject(*shape), tool) : E_FAIL;
   }
 
+  HRESULT GetImageFile(HvSize size, BSTR* file) override {
+    const DvTcImageList& images = tool_.GetImageList();
+    const int index = images.FindImage(size);
+    return index < 0 ? E_FAIL : AnswerText(file, images.GetImageInfo(index).File());
+  }
+
+  HRESULT SetImage(HvSize size, IDravToolImage* image, std::wstring_view resource,
+                   std::wstring_view file) override {
+    DvTcImageList& images = tool_.GetImageList();
+    if (!image && resource.empty() && file.empty()) {
+      images.DeleteAllImages();
+      return S_OK;
+    }
+    if (const int index = images.FindImage(size); index >= 0) images.DeleteImage(index);
+    images.Add({size, resource, file}, image ? image->GetImage() : DvTcImage());
+    return S_OK;
+  }
+
+  HRESULT SetOverlayImage(std::wstring_view resource, std::wstring_view module) override {
+    tool_.SetOverlayImageInfo({{}, resource, module});
+    return S_OK;
+  }
+
  protected:
   void* FindInterface(const IID& iid) {
     return FindAmong<IDravToolSite, IDravToolFlags>(this, iid);

@@ -20,7 +20,15 @@ struct IDravToolSite : IUnknown {
   // An array of ids as text.
   virtual HRESULT GetShapeFilter(VARIANT* ids) = 0;
   virtual HRESULT SetShapeFilter(VARIANT ids) = 0;
+  // E_FAIL when the tool has no picture of that size.
+  virtual HRESULT GetImageFile(HvSize size, BSTR* file) = 0;
+  // Replaces the picture of that size by an image, a resource of the library `file`, or a file.
+  // With none of those, all the tool's pictures go.
+  virtual HRESULT SetImage(HvSize size, IDravToolImage* image, std::wstring_view resource,
+                           std::wstring_view file) = 0;
   virtual HRESULT GetCurrentShapeTool(IUnknown** tool) = 0;
+  // Two empty texts take the badge away.
+  virtual HRESULT SetOverlayImage(std::wstring_view resource, std::wstring_view module) = 0;
   virtual HRESULT GetCatalogItem(DvTcCatalogItem** item) = 0;
 };
 

@@ -49,6 +49,12 @@ CString RemoveInvalidFileChar(std::wstring_view name) {
   return valid;
 }
 
+bool IsUrl(std::wstring_view text) {
+  const size_t colon = text.find_first_of(L":\\/");
+  // One letter before the colon is a drive.
+  return colon != text.npos && colon > 1 && text.substr(colon).starts_with(L"://");
+}
+
 std::vector<CComPtr<IUnknown>> CopySafeArrayToUnknownArray(const VARIANT& array) {
   std::vector<CComPtr<IUnknown>> objects;
   for (const VARIANT& element : ElementsOf(array)) objects.emplace_back(ObjectOf(element));

@@ -29,6 +29,9 @@ CString GetTempFile(std::wstring_view prefix, std::wstring_view extension = {});
 // Leaves nothing that could name a folder or a drive.
 CString RemoveInvalidFileChar(std::wstring_view name);
 
+// Starts with a scheme and "://".
+bool IsUrl(std::wstring_view text);
+
 std::vector<CComPtr<IUnknown>> CopySafeArrayToUnknownArray(const VARIANT& array);
 
 }  // namespace DvUt

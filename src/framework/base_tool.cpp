@@ -72,6 +72,7 @@ HRESULT CDravBaseTool::ResetTool() {
 }
 
 void CDravBaseTool::Reset() {
+  dropDelegate_ = ToolPtr();
   shapeTool_ = ToolPtr();
   shapeApplied_ = false;
 }

@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include "host/palette/drop_interfaces.h"
 #include "host/palette/tool_interfaces.h"
 #include "host/palette/tool_site.h"
 #include "host/util/error_status.h"
 #include "host/util/rx_object.h"
+#include "src/framework/drop_data.h"
 #include "src/manager/tools_manager.h"
 #include "src/property/prop.h"
 
@@ -106,6 +108,23 @@ class CDravBaseTool : public DvRxObject, public CMessageSource {
   virtual ApplyResult ApplyPropertiesToCurrentDatabase();
   virtual bool RestorePropertiesInCurrentDatabase();
 
+  // New tools of this kind from what is dropped or pasted onto a palette
+  HRESULT DragEnter(IDataObject* data, uint32_t keyState, DropEffect* effect);
+  HRESULT DragOver(uint32_t keyState, DropEffect* effect) const;
+  HRESULT DragLeave();
+  HRESULT Drop(IDataObject* data, uint32_t keyState, DropEffect* effect,
+               const DropDestination& destination, VARIANT* newTools);
+  HRESULT GetDropDescription(BSTR* description) const;
+  HRESULT CanPaste(IDataObject* data, VARIANT_BOOL* possible) const;
+  HRESULT Paste(const DropDestination& destination, IDataObject* data, VARIANT* newTools);
+
+  // Dragging the tool into the drawing
+  HRESULT DragIntoDrawing(const VARIANT* tools, const VARIANT* stockTools, IDataObject* data,
+                          uint32_t keyState);
+  HRESULT EndDrag();
+  HRESULT QueryContinueDrag(uint32_t keyState, int32_t* proceed) const;
+  HRESULT QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) const;
+
   // Editing in the property palette
   HRESULT GetPropertyObjects(VARIANT* objects, VARIANT* managers) const;
   HRESULT SetPropertiesWindow(HWND window, IUnknown* host);
@@ -144,6 +163,38 @@ class CDravBaseTool : public DvRxObject, public CMessageSource {
   virtual ErrorStatus RefreshImages(uint32_t /*mode*/) { return eNotImplemented; }
   virtual ErrorStatus RefreshOverlayImage() { return eNotImplemented; }
   virtual int32_t GetSortKey(int32_t /*mode*/) const { return 0; }
+  virtual ErrorStatus CreateImages(std::vector<DvTcImage>& /*images*/, uint32_t /*mode*/) {
+    return eNotImplemented;
+  }
+  virtual ErrorStatus RenderDropData(IDataObject* /*data*/, uint32_t /*mode*/) {
+    return eNotApplicable;
+  }
+
+  // Drops. GetDropEffect is asked only about valid data, and each of the others only about data of
+  // its own kind for which GetDropEffect gave an effect.
+  virtual bool AcceptsEntities(const DvDbObjectIdArray& ids) const;
+  virtual DropEffect GetDropEffect(const PaletteDropData&, uint32_t /*keyState*/) const {
+    return DROPEFFECT_NONE;
+  }
+  virtual ErrorStatus CreateToolsFromEntities(const DvDbObjectIdArray&, const PaletteDropData&,
+                                              NewTools&) {
+    return eNotApplicable;
+  }
+  virtual ErrorStatus CreateToolsFromContentData(const PaletteDropData& drop, NewTools& tools) {
+    return CreateToolsFromDrawingData(drop, tools);
+  }
+  virtual ErrorStatus CreateToolsFromFiles(const PaletteDropData&, NewTools&) {
+    return eNotApplicable;
+  }
+  virtual ErrorStatus CreateToolsFromWebItems(const PaletteDropData&, NewTools&) {
+    return eNotApplicable;
+  }
+  virtual ErrorStatus CreateToolsFromToolbarItems(const PaletteDropData&, NewTools&) {
+    return eNotApplicable;
+  }
+  // Makes one tool from the record, which is first handed to the new tool's InitFromDropInfo.
+  ErrorStatus CreatePaletteTool(ToolDropInfo& info, NewTools& tools) const;
+  virtual void InitFromDropInfo(const ToolDropInfo& /*info*/) {}
 
   // When the tool runs as the shape of a flyout, the flyout's properties are those to apply.
   void AttachShapeTool(DvTcTool* flyout);
@@ -156,10 +207,21 @@ class CDravBaseTool : public DvRxObject, public CMessageSource {
   HRESULT CheckUsable() const;
   HRESULT FinishEdit(const VARIANT* tools, bool cancelled);
 
+  PaletteDropData ClassifyAndValidate(IDataObject* data) const;
+  DropEffect EffectOf(const PaletteDropData& drop, uint32_t keyState) const;
+  ErrorStatus CreateToolsFromDropData(PaletteDropData& drop, IDataObject* data,
+                                      const DropDestination& destination, VARIANT* newTools);
+  ErrorStatus CreateToolsFromDrawingData(const PaletteDropData& drop, NewTools& tools);
+  ErrorStatus PrepareDragData(const VARIANT& toolId, IDataObject* data);
+
   ToolTraits traits_;
   IUnknown* unknown_ = nullptr;
   Activity activity_ = Activity::kIdle;
   CComPtr<IDravToolSite> site_;
+  PaletteDropData dropData_;
+  bool dropPending_ = false;
+  // The tool that rendered the content of a drag, and so the one that hears of its drop.
+  ToolPtr dropDelegate_;
   CStringArray flyoutShapeIds_;
   ToolPtr shapeTool_;
   bool shapeApplied_ = false;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Pasting a drawing file leaves a block named after it.
+// A host may paste a drawing file by way of a block that is named after it.
 void ErasePasteBlock(DvDbDatabase& drawing) {
   const CString name = PathRemoveExtensionW(kPasteDrawingName);
   if (const auto block = OpenRecord<DvDbBlockTableRecord>(drawing, name, kForWrite)) block->erase();
@@ -70,6 +70,10 @@ bool CDravBaseTool::RestoreUnderLock() {
 HRESULT CDravBaseTool::BeginDrop(VARIANT_BOOL* cancel) {
   if (!cancel) return E_POINTER;
   ToolsManager().ClearErrorMessages();
+  if (dropDelegate_) {
+    dropDelegate_->AttachShapeTool(FindShapeCatalogItem());
+    return dropDelegate_->BeginDrop(cancel);
+  }
   if (IsExecuting()) DvTcDisableUndoRecording(true);
   return Answer(cancel, ToVariantBool(ApplyUnderLock().stop));
 }
@@ -77,6 +81,7 @@ HRESULT CDravBaseTool::BeginDrop(VARIANT_BOOL* cancel) {
 void CDravBaseTool::OnEndDrop(bool) { RestoreUnderLock(); }
 
 HRESULT CDravBaseTool::EndDrop(VARIANT_BOOL completedFlag) {
+  if (dropDelegate_) return dropDelegate_->EndDrop(completedFlag);
   const bool completed = completedFlag == VARIANT_TRUE;
   OnEndDrop(completed);
   if (IsExecuting()) DvTcDisableUndoRecording(false);

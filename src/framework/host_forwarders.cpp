@@ -84,6 +84,53 @@ HRESULT CHostForwarders::EndEditMany(VARIANT tools, VARIANT_BOOL cancelled) {
 
 HRESULT CHostForwarders::Refresh() { return Forward(&Base::Refresh); }
 
+HRESULT CHostForwarders::DragEnter(IDataObject* data, uint32_t keyState, DropEffect* effect) {
+  return Forward(&Base::DragEnter, data, keyState, effect);
+}
+
+HRESULT CHostForwarders::DragOver(uint32_t keyState, DropEffect* effect) {
+  return Forward(&Base::DragOver, keyState, effect);
+}
+
+HRESULT CHostForwarders::DragLeave() { return Forward(&Base::DragLeave); }
+
+HRESULT CHostForwarders::Drop(IDataObject* data, uint32_t keyState, DropEffect* effect,
+                              const DropDestination& destination, VARIANT* newTools) {
+  return Forward(&Base::Drop, data, keyState, effect, destination, newTools);
+}
+
+HRESULT CHostForwarders::GetDropDescription(BSTR* description) {
+  return Forward(&Base::GetDropDescription, description);
+}
+
+HRESULT CHostForwarders::Paste(const DropDestination& destination, IDataObject* data,
+                               VARIANT* newTools) {
+  return Forward(&Base::Paste, destination, data, newTools);
+}
+
+HRESULT CHostForwarders::CanPaste(IDataObject* data, VARIANT_BOOL* possible) {
+  return Forward(&Base::CanPaste, data, possible);
+}
+
+HRESULT CHostForwarders::DragIntoDrawing(const VARIANT* tools, const VARIANT* stockTools,
+                                         IDataObject* data, uint32_t keyState) {
+  return Forward(&Base::DragIntoDrawing, tools, stockTools, data, keyState);
+}
+
+HRESULT CHostForwarders::EndDrag() { return Forward(&Base::EndDrag); }
+
+HRESULT CHostForwarders::QueryContinueDrag(uint32_t keyState, int32_t* proceed) {
+  return Forward(&Base::QueryContinueDrag, keyState, proceed);
+}
+
+HRESULT CHostForwarders::QueryContinueDrag2(uint32_t keyState, int32_t* proceed) {
+  return Forward(&Base::QueryContinueDrag, keyState, proceed);
+}
+
+HRESULT CHostForwarders::QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) {
+  return Forward(&Base::QueryContinueDragIntoDrawing, keyState, proceed);
+}
+
 HRESULT CHostForwarders::BeginDrop(VARIANT_BOOL* cancel) {
   return Forward(&Base::BeginDrop, cancel);
 }

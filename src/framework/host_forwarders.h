@@ -15,6 +15,9 @@
 class CHostForwarders final : public IDravTool,
                               public IDravTool2,
                               public IDravStockTool,
+                              public IDravToolDropTarget,
+                              public IDravToolDragSource,
+                              public IDravToolCopyPaste,
                               public IDvDropHook,
                               public IDravCommandWrapper,
                               public IDravMenuMacroReactor,
@@ -72,6 +75,21 @@ class CHostForwarders final : public IDravTool,
   HRESULT BeginEditMany(VARIANT tools) override;
   HRESULT EndEditMany(VARIANT tools, VARIANT_BOOL cancelled) override;
   HRESULT Refresh() override;
+
+  HRESULT DragEnter(IDataObject* data, uint32_t keyState, DropEffect* effect) override;
+  HRESULT DragOver(uint32_t keyState, DropEffect* effect) override;
+  HRESULT DragLeave() override;
+  HRESULT Drop(IDataObject* data, uint32_t keyState, DropEffect* effect,
+               const DropDestination& destination, VARIANT* newTools) override;
+  HRESULT GetDropDescription(BSTR* description) override;
+  HRESULT Paste(const DropDestination& destination, IDataObject* data, VARIANT* newTools) override;
+  HRESULT CanPaste(IDataObject* data, VARIANT_BOOL* possible) override;
+  HRESULT DragIntoDrawing(const VARIANT* tools, const VARIANT* stockTools, IDataObject* data,
+                          uint32_t keyState) override;
+  HRESULT EndDrag() override;
+  HRESULT QueryContinueDrag(uint32_t keyState, int32_t* proceed) override;
+  HRESULT QueryContinueDrag2(uint32_t keyState, int32_t* proceed) override;
+  HRESULT QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) override;
 
   HRESULT BeginDrop(VARIANT_BOOL* cancel) override;
   HRESULT EndDrop(VARIANT_BOOL completed) override;

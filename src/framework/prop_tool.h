@@ -82,6 +82,9 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   bool OnEndEdit(EditMode mode, bool cancelled) override;
   void RefreshPropertiesFromDatabase(DvDbDatabase* database);
 
+  // RefreshImages for a tool that has CreateImages. When that fails, the tool loses its pictures.
+  ErrorStatus RedrawImages(uint32_t mode);
+
   // Fills the choices of a property whose list is empty; false leaves that to the property.
   virtual bool FillPredefinedValues(DISPID /*id*/) { return false; }
   // Null for a property that has no dialog.
@@ -111,6 +114,7 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   friend class CPropDynamic;
 
   std::vector<CProp*> PropertiesWith(DVTCTOOLS_PROPFLAG flag) const;
+  void SetToolImage(IDravToolImage* image);
   bool RefreshPropertyFromDatabase(CProp& property, DvDbDatabase* database);
 
   CPropBag properties_;

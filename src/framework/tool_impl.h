@@ -29,8 +29,9 @@ class IDravBaseToolImpl : public CDvxComObjectRoot, public IDispatchImpl<Dual> {
   template <class... HostInterfaces>
   void* FindToolInterface(const IID& iid) {
     if (void* dual = FindAmong<Dual, IDispatch, IDravBaseTool>(this, iid)) return dual;
-    return FindAmong<HostInterfaces..., IDravStockTool, IDravTool, IDravTool2, IDravWrapper>(
-        &forwarders_, iid);
+    return FindAmong<HostInterfaces..., IDravCommandWrapper, IDravToolDropTarget,
+                     IDravToolDragSource, IDravToolCopyPaste, IDravStockTool, IDravTool, IDravTool2,
+                     IDravWrapper>(&forwarders_, iid);
   }
 
   CHostForwarders forwarders_{*this, CComObject<Tool>::CreateInstance};

@@ -33,7 +33,7 @@ class CDravAuthorTool : public CDravPropTool,
   // clang-format on
 
  protected:
-  void* FindInterface(const IID& iid) { return FindToolInterface<IDravCommandWrapper>(iid); }
+  void* FindInterface(const IID& iid) { return FindToolInterface<>(iid); }
 
   bool OnBeginEdit(EditMode mode) override;
   bool FillPredefinedValues(DISPID id) override;

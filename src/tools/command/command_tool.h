@@ -24,7 +24,7 @@ class CDravCommandTool : public CDravExtPropTool,
 
  protected:
   void* FindInterface(const IID& iid) {
-    return FindToolInterface<IDravCommandWrapper, IDravMenuMacroReactor, IDravToolFlyoutShape>(iid);
+    return FindToolInterface<IDravMenuMacroReactor, IDravToolFlyoutShape>(iid);
   }
 
  private:

@@ -1,0 +1,55 @@
+#include "host/palette/palette_drops.h"
+
+#include "host/catalog/catalog_manager.h"
+#include "host/db/block_record.h"
+#include "host/db/cloning.h"
+#include "host/palette/drop_interfaces.h"
+#include "host/palette/native_format.h"
+#include "host/util/refusal.h"
+#include "host/util/utilities.h"
+#include "platform/com/activation.h"
+
+size_t DropOnPalette(Palette& palette, IDataObject* data, uint32_t keyState) {
+  if (palette.Root().IsReadOnly()) Refuse(L"the palette is read-only");
+  size_t made = 0;
+  for (const auto& stockTool : DvTcGetManager()->GetStockTools()) {
+    const auto target = CoCreateInstance<IDravToolDropTarget>(stockTool->GetID());
+    if (!target) continue;
+    DropEffect effect = DROPEFFECT_NONE;
+    target->DragEnter(data, keyState, &effect);
+    target->DragOver(keyState, &effect);
+    if (effect == DROPEFFECT_NONE) {
+      target->DragLeave();
+      continue;
+    }
+    CComVariant newTools;
+    target->Drop(data, keyState, &effect, {stockTool->GetID(), palette.Root().GetID()},
+                 newTools.Out());
+    made += ElementsOf(newTools).size();
+    if (!OffersFormat(data, CF_HDROP)) break;
+  }
+  return made;
+}
+
+size_t DropFiles(Palette& palette, std::span<const CString> paths) {
+  return DropOnPalette(palette, CreateDataObject(CF_HDROP, MakeDropFiles(paths)));
+}
+
+size_t DropUrls(Palette& palette, std::span<const CString> urls) {
+  const auto links = CoMarshalInterface(CreateVariantEnumerator({urls.begin(), urls.end()}));
+  return DropOnPalette(palette, CreateDataObject(RegisterClipboardFormatW(L"CF_ZLINK.dwg"), links));
+}
+
+size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {
+  const DvDbDatabase& source = *entities.front().database();
+  DvDbDatabase dragged;
+  dragged.setInsunits(source.insunits());
+  const TemporaryFile file(DvUt::GetTempFile(L"drag", L".dwg"));
+  if (CopyEntities(entities, ModelSpaceId(dragged)).status != eOk ||
+      dragged.saveAs(file.Path(), Durability::kTemporary) != eOk) {
+    Refuse(L"the entities could not be written to %s", file.Path());
+  }
+  const Bytes header =
+      EncodeDescriptorHeader({.drawingPath = file.Path(), .sourcePath = source.getFilename()});
+  return DropOnPalette(palette, CreateDataObject(NativeClipboardFormat(), header));
+}

@@ -1,0 +1,16 @@
+// How each kind of pasted content goes into a drawing. New entities take the drawing's current
+// general properties. A placement that fails says why on the command line.
+#pragma once
+
+#include "host/editor/commands.h"
+#include "host/palette/native_format.h"
+
+// Asks for the insertion point, and for the rotation when the descriptor wants that, and answers
+// the way from the content's origin to its place. Nothing when the user cancels.
+std::optional<DvGeMatrix3d> PickPlacement(const CONTENT_DROP_DESCRIPTOR& descriptor);
+
+// Prints that the file could not be used, and answers a failure.
+CommandOutcome FailPlacement(std::wstring_view file, std::wstring_view detail = {});
+
+// The entities in the model space of the descriptor's drawing.
+CommandOutcome PlaceDrawing(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);

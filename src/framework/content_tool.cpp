@@ -1,0 +1,133 @@
+#include "src/framework/content_tool.h"
+
+#include "host/editor/system_variables.h"
+#include "host/imaging/raster_image.h"
+#include "host/palette/paste.h"
+#include "host/util/utilities.h"
+#include "platform/user/user.h"
+#include "src/framework/paste_drawing.h"
+#include "src/manager/drawing_utils.h"
+#include "src/ui/capture_snapshot.h"
+
+using Descriptor = CONTENT_DROP_DESCRIPTOR;
+
+namespace {
+
+constexpr int kImageSizeStep = 32;
+constexpr int kImagesPerTool = 2;
+
+bool IsHeldByAnotherProgram(const CString& path) {
+  if (CreateFileW(path, GENERIC_WRITE, FILE_SHARE_NONE)) return false;
+  const SystemError error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+         error == ERROR_ACCESS_DENIED;
+}
+
+// A lone image is shown as it is, without the margin of a rendered view.
+DbPtr<DvDbRasterImageDef> OpenLoneImage(std::span<const DvDbEntity* const> entities) {
+  if (entities.size() != 1 || entities.front()->isA() != DvDbRasterImage::desc()) return {};
+  return OpenForRead<DvDbRasterImageDef>(
+      static_cast<const DvDbRasterImage*>(entities.front())->imageDefId());
+}
+
+}  // namespace
+
+Bytes EncodeDescriptor(const Descriptor& descriptor) {
+  constexpr char16_t kTerminator = 0;
+  constexpr uint16_t kSpare = 0;
+  Bytes block = EncodeDescriptorHeader(descriptor);
+  ByteWriter writer(block);
+  writer.Seek(Descriptor::kHasSourceAt).Write<int32_t>(descriptor.kind != Descriptor::kTable);
+  if (descriptor.kind == Descriptor::kHatch) {
+    writer.Seek(Descriptor::kOptionsAt)
+        .WriteTerminatedText(descriptor.patternFile + L";" + descriptor.name);
+    writer.Write(kTerminator).Write(kSpare);
+  } else if (descriptor.HasPlacement()) {
+    writer.Seek(Descriptor::kHeaderSize).Write(descriptor.scale).Write(descriptor.rotation);
+    writer.Seek(Descriptor::kNameAt).WriteTerminatedText(descriptor.name).Write(kTerminator);
+    if (descriptor.kind == Descriptor::kXref) writer.Write(descriptor.xrefType);
+    writer.Write(kSpare);
+  }
+  return block;
+}
+
+void CDravContentTool::Reset() {
+  CDravExtPropTool::Reset();
+  temporaryDrawing_ = {};
+}
+
+bool CDravContentTool::DoExecute() {
+  const CDvTcUiDataSource source;
+  if (RenderDropData(source.GetDataObject(), kRenderForRun) != eOk) return false;
+  if (const auto toolData = ComCast<IDravDataSource>(source.GetDataObject())) {
+    if (!ComCast<IDravTool>(Unknown())) return false;
+    toolData->SetTool(Unknown());
+  }
+  std::optional<DvEdScopedVariable> noSnapping;
+  if (HasFlag(kPastesWithoutSnapping)) noSnapping.emplace(L"OSMODE", ShortValue(0));
+  dvedPasteItem(source.GetDataObject());
+  return true;
+}
+
+void CDravContentTool::OnEndDrop(bool completed) {
+  CDravExtPropTool::OnEndDrop(completed);
+  temporaryDrawing_ = {};
+}
+
+ErrorStatus CDravContentTool::RenderDropData(IDataObject* data, uint32_t mode) {
+  if (!data) return eInvalidInput;
+  Descriptor descriptor;
+  const ErrorStatus status = GetRenderFlags(mode) & kWriteDrawing
+                                 ? WriteTemporaryDrawing(descriptor, mode)
+                                 : BuildDropDescriptor(nullptr, &descriptor, mode);
+  if (status != eOk) return status;
+  if (descriptor.kind == Descriptor::kEntities) return eNoDescriptor;
+  return SUCCEEDED(data->SetData(DvTcNativeFormat(), EncodeDescriptor(descriptor))) ? eOk
+                                                                                    : eInvalidInput;
+}
+
+ErrorStatus CDravContentTool::WriteTemporaryDrawing(Descriptor& descriptor, uint32_t mode) {
+  const bool running = mode & kRenderForRun;
+  const CString path =
+      running ? PathAppendW(GetTempPathW(), kPasteDrawingName) : DvUt::GetTempFile(L"A$", L".DWG");
+  if (running && IsHeldByAnotherProgram(path)) {
+    MessageBeep(MB_ICONWARNING);
+    return eFileInUse;
+  }
+  const std::unique_ptr<DvDbDatabase> content = DvTcCreateSideDatabase();
+  ErrorStatus status = BuildDropDescriptor(content.get(), &descriptor, mode);
+  if (status != eOk) return status;
+  temporaryDrawing_ = {};
+  status = content->saveAs(path, Durability::kTemporary);
+  if (status == eOk) temporaryDrawing_ = TemporaryFile(descriptor.drawingPath = path);
+  return status;
+}
+
+ErrorStatus CDravContentTool::CreateImages(std::vector<DvTcImage>& images, uint32_t mode) {
+  const std::unique_ptr<DvDbDatabase> content = DvTcCreateSideDatabase();
+  const ErrorStatus status = BuildDropDescriptor(content.get(), nullptr, mode);
+  return status == eOk ? CreateImagesFromDatabase(*content, images) : status;
+}
+
+ErrorStatus CDravContentTool::CreateImagesFromDatabase(const DvDbDatabase& database,
+                                                       std::vector<DvTcImage>& images) {
+  std::vector<DbPtr<DvDbEntity>> held;
+  std::vector<const DvDbEntity*> entities;
+  for (const DvDbObjectId id : DvTcCollectModelSpaceIds(database)) {
+    if (const auto& entity = held.emplace_back(OpenForRead<DvDbEntity>(id)))
+      entities.push_back(entity.get());
+  }
+  const auto loneImage = OpenLoneImage(entities);
+  CCaptureSnapshot snapshot;
+  for (int attempt = 0, size = kImageSizeStep; attempt < kImagesPerTool; ++attempt) {
+    DvTcImage image;
+    const bool made = loneImage
+                          ? snapshot.CapturePreview(image, size, size, loneImage.get())
+                          : snapshot.CapturePreview(image, size, size, entities,
+                                                    /*transparent=*/true, /*whiteBackground=*/true);
+    if (!made) continue;
+    images.push_back(std::move(image));
+    size += kImageSizeStep;
+  }
+  return eOk;
+}
