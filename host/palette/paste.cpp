@@ -28,6 +28,7 @@ CommandOutcome Place(IDataObject* data) {
       DecodeDescriptor(GetGlobalData(data, NativeClipboardFormat()).value_or(Bytes()));
   DvDbDatabase* drawing = dvCurrentDatabase();
   if (!descriptor || !drawing) return CommandOutcome::kFailed;
+  if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kHatch) return PlaceHatch(*descriptor, *drawing);
   return PlaceDrawing(*descriptor, *drawing);
 }
 

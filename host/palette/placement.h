@@ -14,3 +14,7 @@ CommandOutcome FailPlacement(std::wstring_view file, std::wstring_view detail = 
 
 // The entities in the model space of the descriptor's drawing.
 CommandOutcome PlaceDrawing(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);
+
+// The fill of the sample hatch in the descriptor's drawing, between two corners that the user
+// picks.
+CommandOutcome PlaceHatch(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);

@@ -1,6 +1,9 @@
 #include "host/palette/property_editors.h"
 
+#include <algorithm>
+
 #include "host/db/com_color.h"
+#include "host/db/hatch/gradient.h"
 #include "host/db/line_weight.h"
 #include "host/palette/property_interfaces.h"
 #include "platform/com/activation.h"
@@ -65,6 +68,16 @@ std::optional<CComVariant> ParseLineweight(const CString& text, VARTYPE) {
   return *weight;
 }
 
+std::optional<CComVariant> ParsePenWidth(const CString& text, VARTYPE) {
+  const int32_t hundredths = ParseInt(text).value_or(0);
+  return hundredths > 0 ? std::optional<CComVariant>(hundredths) : std::nullopt;
+}
+
+std::optional<CComVariant> ParseGradient(const CString& text, VARTYPE) {
+  const DvDbGradientShape* shape = DvDbGradientShape::find(text);
+  return shape ? std::optional<CComVariant>(shape->name) : std::nullopt;
+}
+
 constexpr PropertyEditor kEditors[] = {
     {kTextEditor, L"Drav.TextEditor", FormatPlain, ParsePlain},
     {kListEditor, L"Drav.ListEditor", FormatPlain, ParsePlain},
@@ -72,6 +85,8 @@ constexpr PropertyEditor kEditors[] = {
     {kDialogEditor, L"Drav.DialogEditor", FormatPlain, ParsePlain},
     {kColorEditor, L"Drav.ColorEditor", FormatColor, ParseColor, MayReplaceColor},
     {kLineweightEditor, L"Drav.LineweightEditor", FormatLineweight, ParseLineweight},
+    {kPenWidthEditor, L"Drav.PenWidthEditor", FormatPlain, ParsePenWidth},
+    {kGradientEditor, L"Drav.GradientEditor", FormatPlain, ParseGradient},
     {kScaleEditor, L"Drav.ScaleEditor", FormatPlain, ParsePlain},
     {kDistanceEditor, L"Drav.DistanceEditor", FormatPlain, ParsePlain},
 };
@@ -83,9 +98,11 @@ void RegisterPropertyEditors() {
     CoRegisterClass(editor.id, {.progId = editor.progId});
 }
 
-const PropertyEditor& FindPropertyEditor(std::wstring_view progId) {
+const PropertyEditor& FindPropertyEditor(std::wstring_view progId, VARTYPE type) {
+  // The only objects that the palette can show are colours.
+  const CLSID& byType = type == VT_DISPATCH ? kColorEditor : kTextEditor;
   for (const PropertyEditor& editor : kEditors) {
     if (editor.progId == progId) return editor;
   }
-  return kEditors[0];
+  return *std::ranges::find(kEditors, byType, &PropertyEditor::id);
 }

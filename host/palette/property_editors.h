@@ -20,5 +20,5 @@ struct PropertyEditor {
 // Enters the editors in the class registry, so that an object can name one.
 void RegisterPropertyEditors();
 
-// The plain editor for a name that is empty or unknown.
-const PropertyEditor& FindPropertyEditor(std::wstring_view progId);
+// The editor of the type for a name that is empty or unknown.
+const PropertyEditor& FindPropertyEditor(std::wstring_view progId, VARTYPE type = VT_EMPTY);

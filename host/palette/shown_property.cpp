@@ -178,7 +178,7 @@ CString ShownProperty::Text() const {
       if (number && VariantEquals(*number, value)) return choice.name;
     }
   }
-  return FindPropertyEditor(EditorProgId()).format(value);
+  return FindPropertyEditor(EditorProgId(), type_).format(value);
 }
 
 std::optional<CComVariant> ShownProperty::Parse(const CString& text) const {
@@ -187,7 +187,7 @@ std::optional<CComVariant> ShownProperty::Parse(const CString& text) const {
     const bool usable = (choice.value.vt == VT_BSTR) == (type_ == VT_BSTR);
     if (usable && EqualsNoCase(choice.name, text)) return choice.value;
   }
-  const PropertyEditor& editor = FindPropertyEditor(EditorProgId());
+  const PropertyEditor& editor = FindPropertyEditor(EditorProgId(), type_);
   std::optional<CComVariant> value = editor.parse(text, type_);
   if (value && editor.mayReplace && !editor.mayReplace(Get(), *value)) return std::nullopt;
   return value;

@@ -21,12 +21,12 @@
 90, 0, 0, 0, 3
 
 *BRICK,Bricks in stretcher bond
-0, 0, 0, 0, 2
-90, 0, 0, 2, 2.5, 2, -2
+0, 0, 1, 0, 2
+90, 1.25, 1, 2, 2.5, 2, -2
 
 *PLANK,Floor boards with staggered joints
-0, 0, 0, 0, 1.5
-90, 0, 0, 1.5, 4, 1.5, -3
+0, 0, 0.75, 0, 1.5
+90, 2, 0.75, 1.5, 4, 1.5, -3
 
 *STEPS,Staircase lines
 0, 0, 0, 2, 2, 2, -2

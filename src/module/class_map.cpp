@@ -4,6 +4,7 @@
 #include "src/module/exports.h"
 #include "src/tools/author/author_tool.h"
 #include "src/tools/command/command_tool.h"
+#include "src/tools/hatch/hatch_tool.h"
 #include "src/ui/co_property_dialog.h"
 
 namespace {
@@ -56,9 +57,8 @@ class CClassFactory final : public IClassFactory {
 };
 
 constinit CClassFactory objectMap[] = {
-    CClassFactory::Of<CCoPropertyDialog>(),
-    CClassFactory::Of<CCoPropDynamic>(),
-    CClassFactory::Of<CDravAuthorTool>(),
+    CClassFactory::Of<CCoPropertyDialog>(), CClassFactory::Of<CCoPropDynamic>(),
+    CClassFactory::Of<CDravAuthorTool>(),   CClassFactory::Of<CDravHatchTool>(),
     CClassFactory::Of<CDravCommandTool>(),
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 // Edges tested and dashes stepped over. A pattern can cost much and still yield few lines.
 constexpr double kMaxSteps = 5e6;
+constexpr double kRoundingShare = 1e-9;
 
 // Works on one family at a time, in that family's own frame: its lines are horizontal there, and
 // one of them is the X axis.
@@ -94,11 +95,14 @@ class PatternClipper {
     const double periods = std::ceil((to - dashOrigin) / period) - first;
     if (!spend(periods * static_cast<double>(dashes_.size()))) return false;
 
+    // A dash that only touches the boundary must not leave a speck through rounding.
+    const double slack = period * kRoundingShare;
     for (int i = 0; i < periods; ++i) {
       double start = dashOrigin + (first + i) * period;
       for (const double dash : dashes_) {
         const double end = start + std::abs(dash);
-        const bool shows = start < to && (dash == 0 ? start >= from : dash > 0 && end > from);
+        const bool shows =
+            start < to - slack && (dash == 0 ? start >= from : dash > 0 && end > from + slack);
         if (shows && !addLine(y, std::max(start, from), std::min(end, to))) return false;
         start = end;
       }

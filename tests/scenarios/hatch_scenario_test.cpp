@@ -1,0 +1,49 @@
+#include <regex>
+
+#include "host/catalog/tc_image.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string WithoutGeometry(const std::string& listing) {
+  return std::regex_replace(listing, std::regex(" (lines|extents)=\\S+"), "");
+}
+
+TEST_F(Scenario, DroppedHatchesComeOutTheSameInAnEmptyDrawing) {
+  const std::string dropped =
+      Drav("open hatches.dwg\npalette p.dtc\ndrop-entities 1 2 3\nsave-palette\nlist");
+  const std::string made = Drav(
+      "palette p.dtc\nclick BRICK 0,0 40,30\nclick User-defined 0,0 9,9\n"
+      "drag Hemispherical 0,0 5,5\nsave made.dwg\nlist");
+  EXPECT_EQ(WithoutGeometry(made), WithoutGeometry(dropped));
+  EXPECT_EQ(made.substr(0, made.find('\n')), dropped.substr(0, dropped.find('\n')));
+  EXPECT_EQ(Drav("open made.dwg\nlist"), made);
+  EXPECT_THAT(Drav("open made.dwg\nlist layers"), HasSubstr("Masonry color=RGB:178,74,44"));
+}
+
+TEST_F(Scenario, HatchToolImagesShowTheirFills) {
+  Drav("open hatches.dwg\npalette p.dtc\ndrop-entities 1 2 3\nsave-palette");
+  // The painted pixels well inside the sample's outline that are nearer to a colour than this.
+  const auto pixelsLike = [&](const CString& tool, DvCmRgb color, double distance) {
+    DvTcImage image;
+    if (!image.Load(folder_.Path(L"Images/" + tool + L"64.PNG"))) return 0;
+    int count = 0;
+    for (int y = 9; y < 55; ++y) {
+      for (int x = 9; x < 55; ++x) {
+        const auto [rgb, alpha] = image.GetBitmap()->at(x, y);
+        count += alpha > 0 && std::hypot(rgb.red - color.red, rgb.green - color.green,
+                                         rgb.blue - color.blue) < distance;
+      }
+    }
+    return count;
+  };
+  const auto isLines = testing::AllOf(testing::Gt(60), testing::Lt(600));
+  EXPECT_THAT(pixelsLike(L"BRICK", kRgbBlack, 300), isLines);
+  EXPECT_THAT(pixelsLike(L"User-defined", {60, 130, 70}, 60), isLines);
+  EXPECT_GT(pixelsLike(L"Hemispherical", {20, 80, 170}, 80), 100);
+  EXPECT_GT(pixelsLike(L"Hemispherical", {0, 255, 255}, 80), 100);
+}
+
+}  // namespace
