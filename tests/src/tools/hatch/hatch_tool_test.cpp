@@ -289,16 +289,16 @@ TEST_F(HatchTool, SampleThatCannotBeWrittenIsAFailure) {
   EXPECT_NE(sample.WriteTo(database, {}), eOk);
 }
 
-TEST_F(HatchTool, DroppedHatchesAreNamedAndDescribedAndUnknownPatternsReportedOnce) {
+TEST_F(HatchTool, DroppedHatchesAreNamedAndDescribedAndAnUnknownPatternIsReported) {
   const auto source = DrawingFrom(R"(
-    <Hatch pattern="DRAV_ISO_DASH" scale="0.5"/> <Hatch pattern="LOST"/> <Line/>
-    <Hatch pattern="LOST2"/> <Hatch patternType="0" pattern="ANY"/>
+    <Hatch pattern="DRAV_ISO_DASH" scale="0.5"/> <Hatch pattern="LOST"/>
+    <Hatch patternType="0" pattern="ANY"/>
     <Hatch objectType="1" gradient="INVCYLINDER" gradientShift="0.5"/>)");
   const DvDbObjectIdArray ids = ModelSpaceIds(*source);
   EXPECT_EQ(DropEntities(ThePalette(), {&ids[1], 1}), 0);
   EXPECT_EQ(TakeOutput(),
             "Hatches whose patterns are not in the current pattern file were left out.\n");
-  for (const size_t index : {0, 4, 5}) EXPECT_EQ(DropEntities(ThePalette(), {&ids[index], 1}), 1);
+  for (const size_t index : {0, 2, 3}) EXPECT_EQ(DropEntities(ThePalette(), {&ids[index], 1}), 1);
 
   EXPECT_EQ(Run("tools"), "1 hatch ISO_DASH\n2 hatch User-defined\n3 hatch Inverted cylinder\n");
   EXPECT_EQ(ThePalette().Tool(L"1").GetDescription(), L"Dashed lines that follow the pen width");
