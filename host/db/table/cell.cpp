@@ -61,10 +61,14 @@ DvCellContent& DvCell::editContent(size_t index) {
 }
 
 void DvCell::visitFields(DvDbFieldVisitor& visit) {
-  visit(L"style", style);
-  visit(L"rowSpan", rowSpan);
-  visit(L"columnSpan", columnSpan);
-  visit(L"dataLink", dataLink, DvDbDataLink::desc());
+  // Cells are many, so a writer is spared those fields that say nothing.
+  const auto visitIf = [&](bool isSet, std::wstring_view name, auto& field, auto... target) {
+    if (visit.isPresent(name, isSet)) visit(name, field, target...);
+  };
+  visitIf(!style.IsEmpty(), L"style", style);
+  visitIf(rowSpan != 1, L"rowSpan", rowSpan);
+  visitIf(columnSpan != 1, L"columnSpan", columnSpan);
+  visitIf(!dataLink.isNull(), L"dataLink", dataLink, DvDbDataLink::desc());
   format.visitAs(L"Format", visit);
 
   // The usual cell holds one thing, and a file says so on the cell itself: <Cell text="Oak"/>.

@@ -120,7 +120,7 @@ void DvDbTable::completeFor(const DvDbDatabase& database) {
 void DvDbTable::worldDraw(DvGiWorldDraw& draw) const {
   const DvGeMatrix3d placement{
       .xAxis = direction_, .yAxis = {-direction_.y, direction_.x}, .origin = position_};
-  DrawTable(content_, break_, placement, draw);
+  DrawTable(*this, placement, draw);
 }
 
 void DvDbTable::transformBy(const DvGeMatrix3d& transform) {

@@ -63,12 +63,8 @@ std::pair<double, double> SharesOf(CellAlignment alignment) {
 
 class TableDrawer {
  public:
-  TableDrawer(const DvDbTableContent& table, const DvGeMatrix3d& placement, DvGiWorldDraw& draw)
-      : table_(table),
-        look_(table),
-        format_(table.tableFormat()),
-        placement_(placement),
-        draw_(draw) {}
+  TableDrawer(const DvDbTable& entity, const DvGeMatrix3d& placement, DvGiWorldDraw& draw)
+      : entity_(entity), placement_(placement), draw_(draw) {}
 
   void drawRun(const DvRowRun& run) {
     run_ = run;
@@ -224,7 +220,8 @@ class TableDrawer {
       const DvGeVector3d aside = (to - from).normal().rotatedBy(kPi / 2) * offset;
       DvDbLine line(from + aside, to + aside);
       line.setColor(look.color);
-      line.setLinetype(look.linetype);
+      line.setLinetype(look.linetype.isNull() ? entity_.linetypeId() : look.linetype);
+      line.setLinetypeScale(entity_.linetypeScale());
       line.setLineWeight(look.lineWeight);
       draw_.part(line, placement_);
     };
@@ -233,9 +230,10 @@ class TableDrawer {
     stroke(-look.doubleLineSpacing / 2);
   }
 
-  const DvDbTableContent& table_;
-  const DvTableLook look_;
-  const DvTableFormat format_;
+  const DvDbTable& entity_;
+  const DvDbTableContent& table_ = entity_.content();
+  const DvTableLook look_{table_};
+  const DvTableFormat format_ = table_.tableFormat();
   const DvGeMatrix3d placement_;
   DvGiWorldDraw& draw_;
   DvRowRun run_{};
@@ -245,9 +243,8 @@ class TableDrawer {
 
 }  // namespace
 
-void DrawTable(const DvDbTableContent& table, const DvTableBreak& breaks,
-               const DvGeMatrix3d& placement, DvGiWorldDraw& draw) {
-  if (table.numRows() == 0) return;
+void DrawTable(const DvDbTable& table, const DvGeMatrix3d& placement, DvGiWorldDraw& draw) {
+  if (table.content().numRows() == 0) return;
   TableDrawer drawer(table, placement, draw);
-  for (const DvRowRun& run : LayOutRows(table, breaks)) drawer.drawRun(run);
+  for (const DvRowRun& run : LayOutRows(table.content(), table.breakSettings())) drawer.drawRun(run);
 }

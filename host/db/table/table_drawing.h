@@ -4,5 +4,4 @@
 #include "host/db/table/table.h"
 
 // Before `placement` is applied, the first row starts at the origin and runs along the X axis.
-void DrawTable(const DvDbTableContent& table, const DvTableBreak& breaks,
-               const DvGeMatrix3d& placement, DvGiWorldDraw& draw);
+void DrawTable(const DvDbTable& table, const DvGeMatrix3d& placement, DvGiWorldDraw& draw);
