@@ -5,6 +5,7 @@
 #include "src/tools/author/author_tool.h"
 #include "src/tools/command/command_tool.h"
 #include "src/tools/hatch/hatch_tool.h"
+#include "src/tools/table/table_tool.h"
 #include "src/ui/co_property_dialog.h"
 
 namespace {
@@ -59,7 +60,7 @@ class CClassFactory final : public IClassFactory {
 constinit CClassFactory objectMap[] = {
     CClassFactory::Of<CCoPropertyDialog>(), CClassFactory::Of<CCoPropDynamic>(),
     CClassFactory::Of<CDravAuthorTool>(),   CClassFactory::Of<CDravHatchTool>(),
-    CClassFactory::Of<CDravCommandTool>(),
+    CClassFactory::Of<CDravCommandTool>(),  CClassFactory::Of<CDravTableTool>(),
 };
 
 }  // namespace

@@ -53,5 +53,4 @@ struct DvCell {
   DvCellContent& editContent(size_t index);
 
   void visitFields(DvDbFieldVisitor& visit);
-  bool operator==(const DvCell&) const = default;
 };

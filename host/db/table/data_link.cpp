@@ -15,6 +15,12 @@ void DvDbDataLink::visitFields(DvDbFieldVisitor& visit) {
   visit(L"toolTip", settings_.toolTip);
 }
 
+bool DvDbDataLink::canStandInFor(const DvDbObject& other) const {
+  const auto* link = dynamic_cast<const DvDbDataLink*>(&other);
+  return link && link->settings_.dataAdapterId == settings_.dataAdapterId &&
+         link->settings_.connectionString == settings_.connectionString;
+}
+
 DbPtr<DvDbDataLink> AddDataLink(DvDbDatabase& database, std::wstring_view name,
                                 DvDataLinkSettings settings) {
   return AddNamedObject(database, kDataLinkDictionary, name,

@@ -15,8 +15,6 @@ struct DvDataLinkSettings {
   int32_t updateOption = 0;
   CString description;
   CString toolTip;
-
-  bool operator==(const DvDataLinkSettings&) const = default;
 };
 
 class DvDbDataLink : public DvDbObject {
@@ -29,6 +27,8 @@ class DvDbDataLink : public DvDbObject {
   const DvDataLinkSettings& settings() const { return settings_; }
 
   void visitFields(DvDbFieldVisitor& visit) override;
+  // A link of the same name to another source would fill the cells with the wrong data.
+  bool canStandInFor(const DvDbObject& other) const override;
 
  private:
   DvDataLinkSettings settings_;

@@ -151,8 +151,6 @@ struct DvCellFormat : DvOverrides<DvCellFormat> {
     action(kContentLayout, L"layout", &Self::contentLayout);
   }
 
-  bool operator==(const DvCellFormat&) const = default;
-
  private:
   static size_t indexOf(GridLineType type) { return std::countr_zero(uint32_t(type)); }
 };

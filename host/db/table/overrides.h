@@ -77,8 +77,6 @@ class DvSparseFormat {
     if (visit.isPresent(name, !held_.empty())) visit(name, edit());
   }
 
-  bool operator==(const DvSparseFormat& other) const { return get() == other.get(); }
-
  private:
   std::vector<Format> held_;  // one at most
 };

@@ -26,8 +26,6 @@ struct DvTableBand {
   CString style;  // empty leaves it to the position
   double size;    // the height of a row, the width of a column
   DvSparseFormat<DvCellFormat> format;
-
-  bool operator==(const DvTableBand&) const = default;
 };
 
 class DvDbTableContent {

@@ -246,5 +246,6 @@ class TableDrawer {
 void DrawTable(const DvDbTable& table, const DvGeMatrix3d& placement, DvGiWorldDraw& draw) {
   if (table.content().numRows() == 0) return;
   TableDrawer drawer(table, placement, draw);
-  for (const DvRowRun& run : LayOutRows(table.content(), table.breakSettings())) drawer.drawRun(run);
+  for (const DvRowRun& run : LayOutRows(table.content(), table.breakSettings()))
+    drawer.drawRun(run);
 }

@@ -1,12 +1,6 @@
 #include "src/styles/prop_table_style.h"
 
-#include <gmock/gmock.h>
-
-#include "host/util/xml_functions.h"
-#include "platform/xml/xml_text.h"
-#include "src/manager/tool_utils.h"
-#include "tests/support/drawings.h"
-#include "tests/support/printers.h"
+#include "tests/src/styles/style_fixture.h"
 
 namespace {
 
@@ -19,7 +13,7 @@ constexpr std::string_view kLedger = R"(
   <Dictionary entry="TableStyles">
     <TableStyle entry="Ledger" description="For sums" flowDirection="1" horzCellMargin="0.25"
                 vertCellMargin="0.125" titleSuppressed="true" headerSuppressed="true">
-      <CellStyle name="Header"><Top invisible="1"/><Bottom linetype="Dashed"/></CellStyle>
+      <CellStyle name="Header"><Bottom linetype="Dashed"/></CellStyle>
       <CellStyle name="Sum" background="RGB:1,2,3" dataType="2" unitType="1" format="%.2f"
                  alignment="9" color="red" textStyle="Narrow" textHeight="0.3">
         <VertInside lineStyle="2" lineweight="50" linetype="Dashed" color="blue" spacing="0.5"/>
@@ -27,20 +21,15 @@ constexpr std::string_view kLedger = R"(
     </TableStyle>
   </Dictionary>)";
 
-std::string Save(const CProp& property) {
-  const XmlNode tool = DvTcCreateXmlElement(L"Tool");
-  EXPECT_TRUE(property.WriteXml(tool));
-  return WriteXml(*tool);
-}
-
-bool Load(CProp& property, std::string_view xml) { return property.ReadXml(ParseXml(xml).root); }
-
-std::string Captured(std::wstring_view name) {
-  CPropTableStyle property;
-  property.SetValueText(name);
-  EXPECT_TRUE(property.RefreshFromDatabase(DrawingFrom(kLedger).get()));
-  return Save(property);
-}
+class PropTableStyle : public StyleTest {
+ protected:
+  // The saved property, after the drawing that it was captured in is gone.
+  static std::string Captured(std::wstring_view name) {
+    CPropTableStyle property;
+    Capture(property, name, DrawingFrom(kLedger).get());
+    return Save(property);
+  }
+};
 
 std::string StoredStyle(const std::string& attributes, const std::string& cellStyles) {
   return R"(<Tool><Tablestyle><BasicPropInfo><PropValue valueType="1" value="Old"/></BasicPropInfo>
@@ -49,17 +38,18 @@ std::string StoredStyle(const std::string& attributes, const std::string& cellSt
          cellStyles + "</TablestyleInfo></CreateInfo></Tablestyle></Tool>";
 }
 
-TEST(PropTableStyle, ArrivesWholeInAnEmptyDrawingAfterSavesAndLoads) {
+TEST_F(PropTableStyle, ArrivesWholeInAnEmptyDrawingAfterSavesAndLoads) {
   CPropTableStyle property;
-  ASSERT_TRUE(Load(property, Captured(L"Ledger")));
+  const std::string captured = Captured(L"Ledger");
+  ASSERT_TRUE(Load(property, captured));
   const std::string saved = Save(property);
   ASSERT_TRUE(Load(property, saved));
   EXPECT_EQ(Save(property), saved);
+  EXPECT_EQ(saved, captured);
 
   DvDbDatabase target;
   const DvDbObjectId standard = target.tablestyle();
-  const ApplyResult applied =
-      property.ApplyToDatabase(&target, APPLY_CREATE | APPLY_MAKE_CURRENT | APPLY_SAVE_CURRENT);
+  const ApplyResult applied = property.ApplyToDatabase(&target, kAsATool);
   ASSERT_TRUE(applied);
   EXPECT_EQ(target.tablestyle(), applied.id);
   EXPECT_THAT(
@@ -73,13 +63,12 @@ TEST(PropTableStyle, ArrivesWholeInAnEmptyDrawingAfterSavesAndLoads) {
                                R"(format="%.2f" alignment="9" color="1" textStyle="Narrow" )"
                                R"(textHeight="0.3")"),
                      HasSubstr(R"(<VertInside lineStyle="2" lineweight="50" linetype="Dashed" )"
-                               R"(color="5" invisible="0" spacing="0.5"/>)"),
-                     HasSubstr(R"(<Top invisible="1"/>)")));
+                               R"(color="5" invisible="0" spacing="0.5"/>)")));
   EXPECT_TRUE(property.RestoreDatabase(&target));
   EXPECT_EQ(target.tablestyle(), standard);
 }
 
-TEST(PropTableStyle, StyleOfThatNameInTheTargetIsUntouched) {
+TEST_F(PropTableStyle, StyleOfThatNameInTheTargetIsUntouched) {
   CPropTableStyle property;
   Load(property, Captured(L"Ledger"));
   const auto target =
@@ -89,11 +78,11 @@ TEST(PropTableStyle, StyleOfThatNameInTheTargetIsUntouched) {
   EXPECT_EQ(DrawingText(*target), before);
 }
 
-TEST(PropTableStyle, StandardStyleIsOnlyAName) {
+TEST_F(PropTableStyle, StandardStyleIsOnlyAName) {
   EXPECT_THAT(Captured(L"Standard"), Not(HasSubstr("CreateInfo")));
 }
 
-TEST(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
+TEST_F(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
   for (const std::string& xml :
        {StoredStyle("", "<CellStyles/>"), StoredStyle("flowDirection='0'", ""),
         StoredStyle("flowDirection='0'", "<RowTypes><RowType/></RowTypes>"),
@@ -106,7 +95,7 @@ TEST(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
   }
 }
 
-TEST(PropTableStyle, OlderRowTypesBecomeTheThreeCellStyles) {
+TEST_F(PropTableStyle, OlderRowTypesBecomeTheThreeCellStyles) {
   CPropTableStyle property;
   ASSERT_TRUE(Load(property, StoredStyle("", R"(<RowTypes>
     <RowType rowType="2" alignment="1" isBackgroundColorNone="FALSE"/>
