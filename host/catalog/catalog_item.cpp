@@ -203,6 +203,11 @@ DvTcTool* DvTcTool::GetCurrentShape() const {
   return shape ? shape->AsTool() : nullptr;
 }
 
+CString DvTcTool::GetShownName() const {
+  const DvTcTool* shape = GetName().IsEmpty() ? GetCurrentShape() : nullptr;
+  return (shape ? shape : this)->GetName();
+}
+
 DvTcStockTool::DvTcStockTool(std::wstring_view kind, const CLSID& toolClass)
     : DvTcCatalogItem(NewElement(L"StockTool", toolClass)) {
   SetName(kind);

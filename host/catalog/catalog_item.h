@@ -128,6 +128,8 @@ class DvTcTool final : public DvTcCatalogItem {
   void SetShapeFilter(const std::vector<GUID>& shapes);
   // Null for a tool that has none.
   DvTcTool* GetCurrentShape() const;
+  // A flyout without a name of its own goes by that of its current shape.
+  CString GetShownName() const;
 };
 
 // The maker of the tools of one COM class, whose id it shares.

@@ -25,7 +25,8 @@ struct DVTC_IMAGE_INFO {
 
 static_assert(sizeof(DVTC_IMAGE_INFO) == 1048);
 
-// The library of the host's own button pictures.
+// The library of the host's own pictures, and what stands for it in a catalog.
+inline constexpr std::wstring_view kCatalogResourceLibrary = L"DvTpCatalogRes.dll";
 inline constexpr std::wstring_view kProgramButtonResources = L"%ProgramBtnRes%";
 
 DVTC_IMAGE_INFO ReadImageInfo(const IXMLDOMNode* element);

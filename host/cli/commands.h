@@ -20,6 +20,7 @@ void ToolsCommand(Session& session, Words words);
 void AddCommand(Session& session, Words words);
 void DropCommand(Session& session, Words words);
 void DropEntitiesCommand(Session& session, Words words);
+void DropButtonCommand(Session& session, Words words);
 void PropsCommand(Session& session, Words words);
 void SetCommand(Session& session, Words words);
 void DialogCommand(Session& session, Words words);

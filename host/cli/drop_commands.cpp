@@ -39,3 +39,10 @@ void DropEntitiesCommand(Session& session, Words words) {
     }
   }
 }
+
+void DropButtonCommand(Session& session, Words words) {
+  const ToolbarButton button{.name = words[0], .macro = words[1]};
+  if (DropButtons(session.GetPalette(), {&button, 1}) == 0) {
+    Refuse(L"no tool could be made of button \"%s\"", button.name);
+  }
+}

@@ -56,7 +56,7 @@ void ToolsCommand(Session& session, Words) {
   int number = 0;
   for (const DvTcTool* tool : session.GetPalette().Tools()) {
     session.GetUser().PrintLine(
-        Format(L"%d %s %s", ++number, Palette::KindOf(*tool), tool->GetName()));
+        Format(L"%d %s %s", ++number, Palette::KindOf(*tool), tool->GetShownName()));
   }
 }
 

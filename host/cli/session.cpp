@@ -38,6 +38,7 @@ constexpr Command kCommands[] = {
     {L"add", L"KIND NAME", 2, 2, AddCommand, L"add a blank tool"},
     {L"drop", L"FILE-OR-URL...", 1, kMany, DropCommand, L"drag drawings or pictures onto the palette"},
     {L"drop-entities", L"N...", 1, kMany, DropEntitiesCommand, L"drag entities, numbered as by list, onto it"},
+    {L"drop-button", L"NAME MACRO", 2, 2, DropButtonCommand, L"drag a toolbar button onto it"},
     {L"props", L"TOOL[,TOOL...]", 1, 1, PropsCommand, L"show the property palette"},
     {L"set", L"TOOL[,TOOL...] Name=VALUE...", 2, kMany, SetCommand, L"edit properties; angles are radians"},
     {L"dialog", L"TOOL[,TOOL...] Name", 2, 2, DialogCommand, L"press a property's dialog button"},

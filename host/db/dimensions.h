@@ -9,6 +9,8 @@ class DvDbDimStyledEntity : public DvDbEntity {
   DV_DECLARE_CLASS();
 
   DvDbObjectId dimensionStyle() const { return style_; }
+  void setDimensionStyle(DvDbObjectId style) { write(style_, style); }
+  void setPoints(DvGePoint3dArray points) { write(points_, std::move(points)); }
 
   void completeFor(const DvDbDatabase& database) override;
   void worldDraw(DvGiWorldDraw& draw) const final;

@@ -48,6 +48,16 @@ std::optional<DvGePoint3d> DvEdInput::getPoint(std::wstring_view prompt) {
   return FromFieldText(take(kEnter), point) ? std::optional(point) : std::nullopt;
 }
 
+std::vector<DvGePoint3d> DvEdInput::getPoints(size_t most) {
+  std::vector<DvGePoint3d> points;
+  while (points.size() < most) {
+    const auto point = getPoint(points.empty() ? L"First point" : L"Next point");
+    if (!point) break;
+    points.push_back(*point);
+  }
+  return points;
+}
+
 std::optional<double> DvEdInput::getDistance(std::wstring_view prompt, const DvGePoint3d& base) {
   if (ParseDouble(rest_.View().substr(0, rest_.View().find_first_of(kEnter)))) {
     return ParseDouble(take(kEnter));

@@ -17,6 +17,8 @@ class DvEdInput {
 
   // Nothing for Enter, and when the user cancels.
   std::optional<DvGePoint3d> getPoint(std::wstring_view prompt);
+  // Points until there are that many, or no more.
+  std::vector<DvGePoint3d> getPoints(size_t most = SIZE_MAX);
   // A number in the macro, or how far a point is from the base.
   std::optional<double> getDistance(std::wstring_view prompt, const DvGePoint3d& base);
   // The rest of the macro's line, else the user's answer.

@@ -47,7 +47,7 @@ std::vector<DvTcTool*> Palette::Tools() const {
 DvTcTool& Palette::Tool(std::wstring_view nameOrNumber) const {
   const std::vector<DvTcTool*> tools = Tools();
   for (DvTcTool* tool : tools) {
-    if (EqualsNoCase(tool->GetName(), nameOrNumber)) return *tool;
+    if (EqualsNoCase(tool->GetShownName(), nameOrNumber)) return *tool;
   }
   const int number = ParseInt(nameOrNumber).value_or(0);
   if (number < 1 || number > std::ssize(tools)) Refuse(L"there is no tool \"%s\"", nameOrNumber);

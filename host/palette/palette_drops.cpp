@@ -40,6 +40,29 @@ size_t DropUrls(Palette& palette, std::span<const CString> urls) {
   return DropOnPalette(palette, CreateDataObject(RegisterClipboardFormatW(L"CF_ZLINK.dwg"), links));
 }
 
+size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons) {
+  constexpr int32_t kButtonKind = 1;
+  Bytes items;
+  ByteWriter writer(items);
+  const auto writeCounted = [](ByteWriter& into, const Bytes& bytes) {
+    into.Write(static_cast<uint32_t>(bytes.size())).WriteBytes(bytes);
+  };
+  writer.Write(static_cast<int32_t>(buttons.size()));
+  for (const auto& [name, macro, id, description, image, library] : buttons) {
+    writer.Write(kButtonKind);
+    for (const CString& text : {name, id, macro, description, image, CString(), library}) {
+      Bytes encoded;
+      ByteWriter(encoded).WriteText(text);
+      writeCounted(writer, encoded);
+    }
+  }
+  Bytes block;
+  ByteWriter frame(block);
+  writeCounted(frame, items);
+  const CLIPFORMAT format = RegisterClipboardFormatW(L"CF_DVTCUI_TOOLBAR_ITEM");
+  return DropOnPalette(palette, CreateDataObject(format, block));
+}
+
 size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {
   const DvDbDatabase& source = *entities.front().database();
   DvDbDatabase dragged;

@@ -15,5 +15,16 @@ size_t DropOnPalette(Palette& palette, IDataObject* data, uint32_t keyState = MK
 
 size_t DropFiles(Palette& palette, std::span<const CString> paths);
 size_t DropUrls(Palette& palette, std::span<const CString> urls);
+
+struct ToolbarButton {
+  CString name;
+  CString macro;
+  CString id;
+  CString description;
+  CString image;  // a file, or a resource of the library
+  CString imageLibrary;
+};
+size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons);
+
 // Entities of one drawing, as one drag.
 size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities);

@@ -78,6 +78,24 @@ std::optional<CComVariant> ParseGradient(const CString& text, VARTYPE) {
   return shape ? std::optional<CComVariant>(shape->name) : std::nullopt;
 }
 
+// In the order of the block types.
+constexpr std::wstring_view kContentBlocks[] = {
+    L"Detail callout", L"Slot", L"Circle", L"Box", L"Hexagon", L"Triangle", L"User block"};
+
+CString FormatContentBlock(const VARIANT& value) {
+  for (int32_t type = 0; type < std::ssize(kContentBlocks); ++type) {
+    if (VariantEquals(value, CComVariant(type))) return kContentBlocks[type];
+  }
+  return FormatPlain(value);
+}
+
+std::optional<CComVariant> ParseContentBlock(const CString& text, VARTYPE valueType) {
+  for (int32_t type = 0; type < std::ssize(kContentBlocks); ++type) {
+    if (EqualsNoCase(kContentBlocks[type], text)) return type;
+  }
+  return ParsePlain(text, valueType);
+}
+
 constexpr PropertyEditor kEditors[] = {
     {kTextEditor, L"Drav.TextEditor", FormatPlain, ParsePlain},
     {kListEditor, L"Drav.ListEditor", FormatPlain, ParsePlain},
@@ -87,6 +105,7 @@ constexpr PropertyEditor kEditors[] = {
     {kLineweightEditor, L"Drav.LineweightEditor", FormatLineweight, ParseLineweight},
     {kPenWidthEditor, L"Drav.PenWidthEditor", FormatPlain, ParsePenWidth},
     {kGradientEditor, L"Drav.GradientEditor", FormatPlain, ParseGradient},
+    {kContentBlockEditor, L"Drav.ContentBlockEditor", FormatContentBlock, ParseContentBlock},
     {kScaleEditor, L"Drav.ScaleEditor", FormatPlain, ParsePlain},
     {kDistanceEditor, L"Drav.DistanceEditor", FormatPlain, ParsePlain},
 };

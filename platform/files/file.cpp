@@ -123,6 +123,18 @@ bool PathFileExistsW(std::wstring_view path) {
   return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno());
 }
 
+CStringArray FindFilesW(std::wstring_view folder) {
+  CStringArray names;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(Locate(folder).value_or(""), error);
+  for (; !error && entry != end(entry); entry.increment(error)) {
+    if (std::error_code unknown; entry->is_regular_file(unknown)) {
+      names.push_back(FromUtf8(entry->path().filename().native()));
+    }
+  }
+  return names;
+}
+
 bool DeleteFileW(std::wstring_view path) {
   const auto native = Locate(path);
   return native && (unlink(native->c_str()) == 0 || FailWithErrno());

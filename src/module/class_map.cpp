@@ -5,6 +5,8 @@
 #include "src/tools/author/author_tool.h"
 #include "src/tools/command/command_tool.h"
 #include "src/tools/hatch/hatch_tool.h"
+#include "src/tools/mleader/mleader_tool.h"
+#include "src/tools/section/section_tool.h"
 #include "src/tools/table/table_tool.h"
 #include "src/ui/co_property_dialog.h"
 
@@ -61,6 +63,7 @@ constinit CClassFactory objectMap[] = {
     CClassFactory::Of<CCoPropertyDialog>(), CClassFactory::Of<CCoPropDynamic>(),
     CClassFactory::Of<CDravAuthorTool>(),   CClassFactory::Of<CDravHatchTool>(),
     CClassFactory::Of<CDravCommandTool>(),  CClassFactory::Of<CDravTableTool>(),
+    CClassFactory::Of<CDravMLeaderTool>(),  CClassFactory::Of<CDravSectionTool>(),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/util/xml_functions.h"
 #include "src/resources/resource_library.h"
+#include "src/tools/command/filter_shapes_dialog.h"
 
 namespace {
 
@@ -90,11 +91,30 @@ bool CDravCommandTool::SwitchFlyoutOff() {
   Site()->GetCurrentShapeTool(shapeTool.Out());
   const auto shape = ComCast<IDravCommandTool>(shapeTool);
   if (!shape || !GetSiteCatalogItem()) return false;
+  if (GetSiteCatalogItem()->GetImageList().GetImageCount() == 0 && !CopyShapeImages()) return false;
   CComBSTR macro;
   shape->get_CommandMacro(macro.Out());
   Macro().SetValueString(macro.Text());
   Site()->SetFlyoutEnabled(VARIANT_FALSE);
   return true;
+}
+
+bool CDravCommandTool::CopyShapeImages() {
+  DvTcTool* shape = FindCurrentShape(*Site());
+  if (!shape) return false;
+  // A picture's file lies beside the shape's catalog, so its name alone would lead nowhere.
+  DvTcImageList images = shape->GetImageList();
+  images.LoadImages();
+  for (int index = 0; index < images.GetImageCount(); ++index) {
+    const DVTC_IMAGE_INFO& info = images.GetImageInfo(index);
+    Site()->SetImage(info.size, DvTcCreateDravToolImage(images.GetImage(index)),
+                     info.ResourceName(), info.File());
+  }
+  return true;
+}
+
+std::unique_ptr<CPropertyDialog> CDravCommandTool::CreatePropertyDialog(DISPID id) {
+  return id == DISPID_COMMAND_FLYOUT_OPTIONS ? std::make_unique<CFilterShapesDialog>() : nullptr;
 }
 
 HRESULT CDravCommandTool::get_FlyoutOptions(BSTR* text) {

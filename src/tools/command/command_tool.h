@@ -27,11 +27,21 @@ class CDravCommandTool : public CDravExtPropTool,
     return FindToolInterface<IDravMenuMacroReactor, IDravToolFlyoutShape>(iid);
   }
 
+  std::unique_ptr<CPropertyDialog> CreatePropertyDialog(DISPID id) override;
+
+  // Entities and toolbar buttons become copies of the host's ready-made tools for them.
+  bool AcceptsEntities(const DvDbObjectIdArray& ids) const override;
+  DropEffect GetDropEffect(const PaletteDropData& drop, uint32_t keyState) const override;
+  ErrorStatus CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
+                                      NewTools& tools) override;
+  ErrorStatus CreateToolsFromToolbarItems(const PaletteDropData& drop, NewTools& tools) override;
+
  private:
   CProp& Macro() const { return Prop(DISPID_COMMAND_MACRO); }
   bool IsFlyoutOn() const;
   void SwitchFlyoutOn();
   // The tool takes over from its current shape, and stays a flyout when that cannot be reached.
   bool SwitchFlyoutOff();
+  bool CopyShapeImages();
   void UpdateEditableFlags();
 };

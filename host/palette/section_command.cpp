@@ -1,0 +1,20 @@
+// The command that draws a section plane. When a tool runs it, the tool gives the section its look.
+#include "host/db/section.h"
+#include "host/editor/draw_commands.h"
+#include "host/palette/tool_execution.h"
+#include "platform/com/dispatch.h"
+
+namespace {
+
+const DvEdCommand kSectionPlane(L"SECTIONPLANE", [](DvEdInput& input) {
+  const DvGePoint3dArray ends = input.getPoints(2);
+  if (ends.size() < 2) return CommandOutcome::kCancelled;
+  auto section = std::make_unique<DvDbSection>(ends[0], ends[1]);
+  if (IUnknown* tool = DvTpGetExecutingTool()) {
+    InvokeByName(tool, L"ApplyPropertiesTo", DISPATCH_METHOD,
+                 {CComVariant::Pointer(static_cast<DvRxObject*>(section.get()))});
+  }
+  return dvedDrawEntity(std::move(section));
+});
+
+}  // namespace
