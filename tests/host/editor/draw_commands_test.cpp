@@ -24,4 +24,15 @@ TEST(DrawCommands, DrawWithTheCurrentSettingsUntilOneIsCancelledOrFails) {
   EXPECT_THAT(DrawingText(*dvCurrentDatabase()), HasSubstr(R"(style="Big" layer="L" color="3"/>)"));
 }
 
+TEST(DrawCommands, CurvesAreMadeOfTheirDefiningPoints) {
+  const ScopeExit close([] { dvDocManagerPtr()->closeAll(); });
+  dvDocManagerPtr()->addDocument(DrawingFrom(""));
+  EXPECT_EQ(dvedRunMacro(L"POINT 1,2 PLINE 0,0 1,0 1,2;;ARC 0,0 2,0 0,9 ELLIPSE 0,0 4,0 1"),
+            CommandOutcome::kDone);
+  EXPECT_EQ(dvedRunMacro(L"ELLIPSE 0,0 0,0 1"), CommandOutcome::kFailed);
+  EXPECT_THAT(Outline(*dvCurrentDatabase()),
+              testing::ElementsAre("point 1,2,1,2", "polyline 0,0,1,2", "arc 0,0,2,2",
+                                   "ellipse -4,-1,4,1"));
+}
+
 }  // namespace
