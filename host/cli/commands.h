@@ -26,4 +26,5 @@ void SetCommand(Session& session, Words words);
 void DialogCommand(Session& session, Words words);
 void ClickCommand(Session& session, Words words);
 void DragCommand(Session& session, Words words);
+void MenuCommand(Session& session, Words words);
 void AnswerCommand(Session& session, Words words);

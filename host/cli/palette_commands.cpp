@@ -7,6 +7,7 @@
 #include "host/util/refusal.h"
 #include "host/util/utilities.h"
 #include "platform/scope_exit.h"
+#include "host/palette/context_menu.h"
 
 namespace {
 
@@ -37,7 +38,12 @@ void RunWithPicks(Session& session, Words words, CommandOutcome (*run)(DvTcTool&
   session.GetUser().SetPicks(std::move(picks));
   const ScopeExit forgetPicks([&] { session.GetUser().SetPicks({}); });
 
-  const CommandOutcome outcome = run(tool);
+  // A tool can only answer that it did not run, even when that was the person's wish.
+  const int declinedBefore = session.GetUser().QuestionsDeclined();
+  CommandOutcome outcome = run(tool);
+  if (outcome == CommandOutcome::kFailed && session.GetUser().QuestionsDeclined() > declinedBefore) {
+    outcome = CommandOutcome::kCancelled;
+  }
   if (outcome == CommandOutcome::kFailed) Refuse(L"tool \"%s\" could not be run", tool.GetName());
   if (outcome == CommandOutcome::kCancelled) session.GetUser().PrintLine(L"Cancelled.");
 }
@@ -93,6 +99,15 @@ void DialogCommand(Session& session, Words words) {
 void ClickCommand(Session& session, Words words) { RunWithPicks(session, words, ClickTool); }
 
 void DragCommand(Session& session, Words words) { RunWithPicks(session, words, DragTool); }
+
+void MenuCommand(Session& session, Words words) {
+  ContextMenu menu(session.GetPalette().Tool(words[0]));
+  if (words.size() > 1) return menu.Choose(DvUt::MakeDelimitedString(words.subspan(1), L" "));
+  for (const MenuItem& item : menu.Items()) {
+    if (item.IsSeparator()) continue;
+    session.GetUser().PrintLine(Format(L"%s (%s)", item.text, item.enabled ? L"enabled" : L"disabled"));
+  }
+}
 
 void AnswerCommand(Session& session, Words words) {
   session.GetUser().QueueAnswer({words.begin(), words.end()});

@@ -32,6 +32,7 @@ void ScriptedUser::Beep(MessageStyle) { PrintLine(L"(beep)"); }
 
 std::optional<CStringArray> ScriptedUser::Ask(std::wstring_view question) {
   std::optional<CStringArray> answer = TakeFirst(answers_);
+  if (!answer || EqualsNoCase(answer->back(), L"cancel")) ++questionsDeclined_;
   PrintLine(question);
   PrintLine(L"> " + (answer ? DvUt::MakeDelimitedString(*answer, L" ") : L"cancel"));
   return answer;

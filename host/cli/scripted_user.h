@@ -14,6 +14,8 @@ class ScriptedUser final : public User {
   void QueueAnswer(CStringArray words) { answers_.push_back(std::move(words)); }
   void SetPicks(std::deque<PickedPoint> picks) { picks_ = std::move(picks); }
 
+  int QuestionsDeclined() const { return questionsDeclined_; }
+
   void PrintLine(std::wstring_view text);
   void FinishLine() { Print(L"\n"); }
 
@@ -27,6 +29,7 @@ class ScriptedUser final : public User {
  private:
   std::ostream& out_;
   bool atLineStart_ = true;
+  int questionsDeclined_ = 0;
   std::deque<CStringArray> answers_;
   std::deque<PickedPoint> picks_;
 };

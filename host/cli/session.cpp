@@ -44,6 +44,7 @@ constexpr Command kCommands[] = {
     {L"dialog", L"TOOL[,TOOL...] Name", 2, 2, DialogCommand, L"press a property's dialog button"},
     {L"click", L"TOOL [X,Y... | cancel]", 1, kMany, ClickCommand, L"run a tool with these picks"},
     {L"drag", L"TOOL X,Y", 2, kMany, DragCommand, L"drag a tool into the drawing"},
+    {L"menu", L"TOOL [ITEM]", 1, kMany, MenuCommand, L"show the context menu, or choose from it"},
     {L"answer", L"WORDS...", 1, kMany, AnswerCommand, L"work the next dialog: Control=VALUE, Button, ok, cancel"},
 };
 // clang-format on

@@ -11,3 +11,12 @@ bool DvDbUndoController::endCommand() {
   database_.endJournal(abandoned_);
   return !abandoned_;
 }
+
+void DvDbUndoController::perform(Operation operation, std::wstring_view label) {
+  if (operation == kEndGroup) {
+    endCommand();
+    return;
+  }
+  operationLabel_ = label;
+  beginCommand();
+}

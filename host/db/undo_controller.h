@@ -2,6 +2,8 @@
 // drawing reaches no further than the start of the command that is running.
 #pragma once
 
+#include "platform/text/cstring.h"
+
 class DvDbDatabase;
 
 class DvDbUndoController {
@@ -19,8 +21,16 @@ class DvDbUndoController {
   // Whether the running command is taken back when it ends.
   void abandonCommand(bool abandoned) { abandoned_ = abandoned; }
 
+  // A module that changes the drawing outside any command makes a command of its own, with a name.
+  enum Operation { kBeginGroup = 8, kEndGroup = 16 };
+  void perform(Operation operation, std::wstring_view label = {});
+  // The name of the last group, until the module has finished all that it means to do.
+  const CString& operationLabel() const { return operationLabel_; }
+  void finishOperation() { operationLabel_.Empty(); }
+
  private:
   DvDbDatabase& database_;
   bool recordingDisabled_ = false;
   bool abandoned_ = false;
+  CString operationLabel_;
 };

@@ -42,6 +42,15 @@ class DvApDocManager {
   DvApDocument* curDocument() const { return current_; }
   DvApDocument* document(const DvDbDatabase* database) const;
 
+  // False while a command runs in any of them.
+  bool allowsCommands() const;
+
+  struct Opened {
+    DvApDocument* document;  // null when the file cannot be read
+    CStringArray remarks;    // why, or what could not be brought in
+  };
+  Opened openDocument(std::wstring_view path);
+
   // The new document becomes the active one.
   DvApDocument* addDocument(std::unique_ptr<DvDbDatabase> database);
   void activateDocument(DvApDocument* document);

@@ -106,6 +106,7 @@ using EditorVariables = std::map<CString, resbuf, LessNoCase>;
 EditorVariables StartingValues() {
   return {
       {L"ATTREQ", ShortValue(1)},
+      {L"BLOCKEDITLOCK", ShortValue(0)},
       {L"BLOCKEDITOR", ShortValue(0)},
       {L"GFANG", RealValue(0)},
       {L"GFCLR1", TextValue(L"RGB:000,000,255")},
@@ -117,10 +118,11 @@ EditorVariables StartingValues() {
       {L"HPDOUBLE", ShortValue(0)},
       {L"HPSCALE", RealValue(1)},
       {L"HPSPACE", RealValue(1)},
-      {L"INSUNITSDEFSOURCE", ShortValue(1)},
-      {L"INSUNITSDEFTARGET", ShortValue(1)},
+      {L"INSUNITSDEFSOURCE", ShortValue(0)},
+      {L"INSUNITSDEFTARGET", ShortValue(0)},
       {L"OSMODE", ShortValue(37)},
       {L"PROXYWEBSEARCH", ShortValue(1)},
+      {L"SDI", ShortValue(0)},
       {L"VIEWSIZE", RealValue(200)},
   };
 }
@@ -154,6 +156,10 @@ bool dvedSetVar(std::wstring_view name, const resbuf& value) {
   }
   Editor().find(name)->second.resval = value.resval;
   return true;
+}
+
+int32_t dvedGetInteger(std::wstring_view name) {
+  return ToInt32(dvedGetVar(name).value_or(resbuf()).number().value_or(0)).value_or(0);
 }
 
 void dvedResetVariables() { Editor() = StartingValues(); }

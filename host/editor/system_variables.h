@@ -11,6 +11,9 @@ std::optional<resbuf> dvedGetVar(std::wstring_view name);
 // Also refuses a read-only variable, a value of another type and one that the setting cannot hold.
 bool dvedSetVar(std::wstring_view name, const resbuf& value);
 
+// Of a variable that holds a number; 0 for any other and for one that cannot be read.
+int32_t dvedGetInteger(std::wstring_view name);
+
 // Gives the editor's own variables their starting values.
 void dvedResetVariables();
 

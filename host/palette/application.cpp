@@ -9,10 +9,18 @@
 #include "platform/com/activation.h"
 #include "platform/com/com_object.h"
 #include "platform/network/raw_socket.h"
+#include "host/util/download_service.h"
 
 namespace {
 
+HRESULT CreateDownloadService(IUnknown* outer, const IID& iid, void** object) {
+  if (!dvrxServiceIsRegistered(kDownloadService)) dvrxLoadModule(kDownloadModule);
+  auto* create = dvrxDynamicLinker()->getSymbolAddress<decltype(DvCreateDownloadService)>(kDownloadService, "DvCreateDownloadService");
+  return create ? create(outer, iid, object) : REGDB_E_CLASSNOTREG;
+}
+
 void RegisterHostClasses() {
+  CoRegisterClass(IDownloadService::kClsid, {.create = CreateDownloadService});
   RegisterRawSocketService();
   RegisterPropertyEditors();
 }

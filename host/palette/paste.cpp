@@ -29,6 +29,10 @@ CommandOutcome Place(IDataObject* data) {
   DvDbDatabase* drawing = dvCurrentDatabase();
   if (!descriptor || !drawing) return CommandOutcome::kFailed;
   if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kHatch) return PlaceHatch(*descriptor, *drawing);
+  if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kXref) return PlaceXref(*descriptor, *drawing);
+  if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kRasterImage && descriptor->drawingPath.IsEmpty()) {
+    return PlaceImageFile(*descriptor, *drawing);
+  }
   return PlaceDrawing(*descriptor, *drawing);
 }
 

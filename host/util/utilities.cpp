@@ -1,6 +1,7 @@
 #include "host/util/utilities.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/files/file.h"
 #include "platform/files/path.h"
@@ -53,6 +54,22 @@ bool IsUrl(std::wstring_view text) {
   const size_t colon = text.find_first_of(L":\\/");
   // One letter before the colon is a drive.
   return colon != text.npos && colon > 1 && text.substr(colon).starts_with(L"://");
+}
+
+CString GetFileNameFromUrl(std::wstring_view url) {
+  url = url.substr(0, url.find_first_of(L"?#"));
+  const size_t slash = url.rfind(L'/');
+  // What follows the two slashes of the scheme is the server.
+  if (slash == url.npos || url.substr(0, slash).ends_with(L":/")) return {};
+  const std::string encoded = ToUtf8(url.substr(slash + 1));
+  std::string name;
+  for (const char *next = encoded.data(), *end = next + encoded.size(); next < end; ++next) {
+    uint8_t byte = 0;
+    const bool escaped = *next == '%' && end - next > 2 && std::from_chars(next + 1, next + 3, byte, 16).ptr == next + 3;
+    name += escaped ? static_cast<char>(byte) : *next;
+    if (escaped) next += 2;
+  }
+  return FromUtf8(name);
 }
 
 std::vector<CComPtr<IUnknown>> CopySafeArrayToUnknownArray(const VARIANT& array) {

@@ -31,6 +31,8 @@ CString RemoveInvalidFileChar(std::wstring_view name);
 
 // Starts with a scheme and "://".
 bool IsUrl(std::wstring_view text);
+// The last part of its path, decoded. It may hold any character.
+CString GetFileNameFromUrl(std::wstring_view url);
 
 std::vector<CComPtr<IUnknown>> CopySafeArrayToUnknownArray(const VARIANT& array);
 

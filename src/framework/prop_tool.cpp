@@ -34,6 +34,14 @@ void CDravPropTool::CreateProperties(std::span<const PropertyDef> definitions) {
   for (const PropertyDef& definition : definitions) CreateProperty(definition);
 }
 
+void CDravPropTool::CreateProperties(std::span<const PropertyDef> definitions, PropertyCategory category, std::wstring_view path) {
+  for (PropertyDef definition : definitions) {
+    definition.category = category;
+    definition.path = path;
+    CreateProperty(definition);
+  }
+}
+
 std::vector<CProp*> CDravPropTool::PropertiesWith(DVTCTOOLS_PROPFLAG flag) const {
   std::vector<CProp*> flagged;
   for (const auto& property : properties_) {

@@ -9,6 +9,8 @@
 #include "src/tools/section/section_tool.h"
 #include "src/tools/table/table_tool.h"
 #include "src/ui/co_property_dialog.h"
+#include "src/tools/block/block_tool.h"
+#include "src/tools/raster/raster_tool.h"
 
 namespace {
 

@@ -1,0 +1,45 @@
+// The placements that attach the descriptor's source file instead of copying content.
+#include "host/db/block_record.h"
+#include "host/db/block_reference.h"
+#include "host/db/cloning.h"
+#include "host/db/dictionary.h"
+#include "host/imaging/raster_image.h"
+#include "host/palette/placement.h"
+
+using Descriptor = CONTENT_DROP_DESCRIPTOR;
+
+CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
+  const CString& path = descriptor.sourcePath;
+  DvDbDatabase source(DvDbDatabase::kEmpty);
+  if (source.readFile(path) != eOk) return FailPlacement(path, source.readReport());
+  const std::optional<DvGeMatrix3d> placement = PickPlacement(descriptor);
+  if (!placement) return CommandOutcome::kCancelled;
+
+  DvDbObjectId block;
+  const bool overlaid = descriptor.xrefType == Descriptor::kOverlay;
+  if (dvdbAttachXref(block, target, descriptor.name, source, overlaid) != eOk || !placement->inverse()) {
+    return FailPlacement(path, L"It is this drawing itself, its name is another block's, or its scale is out of range.");
+  }
+  auto reference = std::make_unique<DvDbBlockReference>(DvGePoint3d(), block);
+  reference->transformBy(*placement);
+  reference->setDatabaseDefaults(target);
+  return AppendToModelSpace(target, std::move(reference)) ? CommandOutcome::kDone : FailPlacement(path);
+}
+
+CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target) {
+  const CString& path = descriptor.sourcePath;
+  auto definition = std::make_unique<DvDbRasterImageDef>();
+  if (definition->setSourceFileName(path) != eOk || definition->load() != eOk) {
+    return FailPlacement(path, L"It is damaged, or not a picture.");
+  }
+  // Made in a drawing of its own, so that the copy settles a clash with a definition in the target.
+  DvDbDatabase content;
+  const DvDbObjectId id = OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(content))
+                              ->setAt(descriptor.name, std::move(definition))
+                              .id();
+  auto image = std::make_unique<DvDbRasterImage>();
+  if (image->setImageDefId(id) != eOk || !AppendToModelSpace(content, std::move(image))) {
+    return FailPlacement(path, L"The image has no name.");
+  }
+  return PlaceEntities(content, descriptor, target);
+}

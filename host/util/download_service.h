@@ -1,0 +1,22 @@
+// The host's download service. It lives in a module of its own that is loaded when it is first
+// asked for, because its library would slow every start.
+#pragma once
+
+#include "platform/com/variant.h"
+
+struct IDownloadService : IUnknown {
+  static constexpr IID kIid = "{6481587A-D373-4ED2-841D-9DDB2FAF4060}"_guid;
+  static constexpr CLSID kClsid = "{94B99BEA-2488-43D9-8CD0-3C70894E398F}"_guid;
+
+  enum Status : int32_t { kDownloaded = 1000, kNotDownloaded = 1001 };
+
+  // Fetches an http or https URL into a temporary file, which lasts until the next call or the end
+  // of the service.
+  virtual HRESULT Download(BSTR url, int32_t timeoutSeconds, BSTR* file, int32_t* status) = 0;
+};
+
+inline constexpr std::wstring_view kDownloadModule = L"DvDownload.dvx";
+inline constexpr std::wstring_view kDownloadService = L"DvDownload";
+
+// What the module exports under this name.
+extern "C" HRESULT DvCreateDownloadService(IUnknown* outer, const IID& iid, void** object);

@@ -1,0 +1,32 @@
+#include "src/manager/download.h"
+
+#include "host/util/download_service.h"
+#include "host/util/utilities.h"
+#include "platform/com/activation.h"
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+
+namespace {
+
+constexpr int32_t kTimeoutSeconds = 10;
+
+CString LocalNameOf(const CString& url) {
+  const CString name = DvUt::RemoveInvalidFileChar(PathFindFileNameW(DvUt::GetFileNameFromUrl(url)));
+  return name.View().find_first_not_of(L". ") == std::wstring_view::npos ? L"Drawing" : name;
+}
+
+}  // namespace
+
+std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folder) {
+  if (url.IsEmpty() || folder.IsEmpty()) return std::nullopt;
+  const auto service = CoCreateInstance<IDownloadService>(IDownloadService::kClsid);
+  CComBSTR downloaded;
+  int32_t status = 0;
+  if (!service || FAILED(service->Download(CComBSTR(url), kTimeoutSeconds, downloaded.Out(), &status)) ||
+      status != IDownloadService::kDownloaded) {
+    return std::nullopt;
+  }
+  const CString path = PathAppendW(folder, LocalNameOf(url));
+  if (!CreateDirectoryW(folder) || !CopyFileW(downloaded.Text(), path)) return std::nullopt;
+  return path;
+}

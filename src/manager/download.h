@@ -1,0 +1,10 @@
+// Fetching a tool's content from the web, through the host's download service.
+#pragma once
+
+#include <optional>
+
+#include "platform/text/cstring.h"
+
+// Answers the path of the copy in `folder`, which replaces one of the same name. Whatever the URL
+// holds, that path is a file in that folder.
+std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folder);
