@@ -1,6 +1,5 @@
 #include "host/cli/commands.h"
 #include "host/db/block_record.h"
-#include "host/db/cloning.h"
 #include "host/db/field_visitor.h"
 #include "host/db/files/dxf_reader.h"
 #include "host/editor/documents.h"
@@ -41,18 +40,10 @@ void NewCommand(Session&, Words) {
 }
 
 void OpenCommand(Session& session, Words words) {
-  const CString& path = words[0];
-  auto drawing = std::make_unique<DvDbDatabase>();
-  const ErrorStatus status = drawing->readFile(path);
-  const CString report = Format(L"%s: %s", path, drawing->readReport());
-  if (status == eFileDamaged) Refuse(L"%s", report);
-  if (status != eOk) RefuseFile(path);
-  if (!drawing->readReport().IsEmpty()) session.GetUser().PrintLine(report);
-  for (const CString& missing : dvdbReloadXrefs(*drawing)) {
-    session.GetUser().PrintLine(
-        Format(L"%s: the external reference %s cannot be read", path, missing));
-  }
-  dvDocManagerPtr()->addDocument(std::move(drawing));
+  const auto [document, remarks] = dvDocManagerPtr()->openDocument(words[0]);
+  if (!document) Refuse(L"%s: %s", words[0], remarks.front());
+  for (const CString& remark : remarks)
+    session.GetUser().PrintLine(Format(L"%s: %s", words[0], remark));
 }
 
 void SaveCommand(Session&, Words words) {

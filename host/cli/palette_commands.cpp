@@ -2,12 +2,12 @@
 
 #include "host/cli/commands.h"
 #include "host/db/field_visitor.h"
+#include "host/palette/context_menu.h"
 #include "host/palette/property_palette.h"
 #include "host/palette/tool_execution.h"
 #include "host/util/refusal.h"
 #include "host/util/utilities.h"
 #include "platform/scope_exit.h"
-#include "host/palette/context_menu.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void RunWithPicks(Session& session, Words words, CommandOutcome (*run)(DvTcTool&
   // A tool can only answer that it did not run, even when that was the person's wish.
   const int declinedBefore = session.GetUser().QuestionsDeclined();
   CommandOutcome outcome = run(tool);
-  if (outcome == CommandOutcome::kFailed && session.GetUser().QuestionsDeclined() > declinedBefore) {
+  if (outcome == CommandOutcome::kFailed &&
+      session.GetUser().QuestionsDeclined() > declinedBefore) {
     outcome = CommandOutcome::kCancelled;
   }
   if (outcome == CommandOutcome::kFailed) Refuse(L"tool \"%s\" could not be run", tool.GetName());
@@ -105,7 +106,8 @@ void MenuCommand(Session& session, Words words) {
   if (words.size() > 1) return menu.Choose(DvUt::MakeDelimitedString(words.subspan(1), L" "));
   for (const MenuItem& item : menu.Items()) {
     if (item.IsSeparator()) continue;
-    session.GetUser().PrintLine(Format(L"%s (%s)", item.text, item.enabled ? L"enabled" : L"disabled"));
+    session.GetUser().PrintLine(
+        Format(L"%s (%s)", item.text, item.enabled ? L"enabled" : L"disabled"));
   }
 }
 

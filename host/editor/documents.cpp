@@ -1,6 +1,11 @@
 #include "host/editor/documents.h"
 
+#include <algorithm>
+
+#include "host/db/cloning.h"
 #include "host/db/host_services.h"
+#include "platform/last_error.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -24,6 +29,25 @@ DvApDocument* DvApDocManager::document(const DvDbDatabase* database) const {
     if (open->database() == database) return open.get();
   }
   return nullptr;
+}
+
+bool DvApDocManager::allowsCommands() const {
+  return std::ranges::all_of(documents_, &DvApDocument::isQuiescent);
+}
+
+DvApDocManager::Opened DvApDocManager::openDocument(std::wstring_view path) {
+  auto drawing = std::make_unique<DvDbDatabase>();
+  const ErrorStatus status = drawing->readFile(path);
+  if (status != eOk) {
+    return {nullptr,
+            {status == eFileDamaged ? drawing->readReport() : SystemErrorText(GetLastError())}};
+  }
+  CStringArray remarks;
+  if (!drawing->readReport().IsEmpty()) remarks.push_back(drawing->readReport());
+  for (const CString& missing : dvdbReloadXrefs(*drawing)) {
+    remarks.push_back(Format(L"the external reference %s cannot be read", missing));
+  }
+  return {addDocument(std::move(drawing)), std::move(remarks)};
 }
 
 DvApDocument* DvApDocManager::addDocument(std::unique_ptr<DvDbDatabase> database) {

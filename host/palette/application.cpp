@@ -5,17 +5,18 @@
 #include "host/editor/dynamic_linker.h"
 #include "host/editor/system_variables.h"
 #include "host/palette/property_editors.h"
+#include "host/util/download_service.h"
 #include "host/util/faults.h"
 #include "platform/com/activation.h"
 #include "platform/com/com_object.h"
 #include "platform/network/raw_socket.h"
-#include "host/util/download_service.h"
 
 namespace {
 
 HRESULT CreateDownloadService(IUnknown* outer, const IID& iid, void** object) {
   if (!dvrxServiceIsRegistered(kDownloadService)) dvrxLoadModule(kDownloadModule);
-  auto* create = dvrxDynamicLinker()->getSymbolAddress<decltype(DvCreateDownloadService)>(kDownloadService, "DvCreateDownloadService");
+  auto* create = dvrxDynamicLinker()->getSymbolAddress<decltype(DvCreateDownloadService)>(
+      kDownloadService, "DvCreateDownloadService");
   return create ? create(outer, iid, object) : REGDB_E_CLASSNOTREG;
 }
 

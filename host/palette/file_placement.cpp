@@ -17,13 +17,17 @@ CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
 
   DvDbObjectId block;
   const bool overlaid = descriptor.xrefType == Descriptor::kOverlay;
-  if (dvdbAttachXref(block, target, descriptor.name, source, overlaid) != eOk || !placement->inverse()) {
-    return FailPlacement(path, L"It is this drawing itself, its name is another block's, or its scale is out of range.");
+  if (dvdbAttachXref(block, target, descriptor.name, source, overlaid) != eOk ||
+      !placement->inverse()) {
+    return FailPlacement(
+        path,
+        L"It is this drawing itself, its name is another block's, or its scale is out of range.");
   }
   auto reference = std::make_unique<DvDbBlockReference>(DvGePoint3d(), block);
   reference->transformBy(*placement);
   reference->setDatabaseDefaults(target);
-  return AppendToModelSpace(target, std::move(reference)) ? CommandOutcome::kDone : FailPlacement(path);
+  return AppendToModelSpace(target, std::move(reference)) ? CommandOutcome::kDone
+                                                          : FailPlacement(path);
 }
 
 CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target) {
@@ -34,9 +38,10 @@ CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target
   }
   // Made in a drawing of its own, so that the copy settles a clash with a definition in the target.
   DvDbDatabase content;
-  const DvDbObjectId id = OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(content))
-                              ->setAt(descriptor.name, std::move(definition))
-                              .id();
+  const DvDbObjectId id =
+      OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(content))
+          ->setAt(descriptor.name, std::move(definition))
+          .id();
   auto image = std::make_unique<DvDbRasterImage>();
   if (image->setImageDefId(id) != eOk || !AppendToModelSpace(content, std::move(image))) {
     return FailPlacement(path, L"The image has no name.");

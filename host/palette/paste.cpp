@@ -30,7 +30,8 @@ CommandOutcome Place(IDataObject* data) {
   if (!descriptor || !drawing) return CommandOutcome::kFailed;
   if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kHatch) return PlaceHatch(*descriptor, *drawing);
   if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kXref) return PlaceXref(*descriptor, *drawing);
-  if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kRasterImage && descriptor->drawingPath.IsEmpty()) {
+  if (descriptor->kind == CONTENT_DROP_DESCRIPTOR::kRasterImage &&
+      descriptor->drawingPath.IsEmpty()) {
     return PlaceImageFile(*descriptor, *drawing);
   }
   return PlaceDrawing(*descriptor, *drawing);

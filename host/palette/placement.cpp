@@ -55,8 +55,10 @@ CommandOutcome PlaceDrawing(const Descriptor& descriptor, DvDbDatabase& target) 
   return PlaceEntities(content, descriptor, target);
 }
 
-CommandOutcome PlaceEntities(const DvDbDatabase& content, const Descriptor& descriptor, DvDbDatabase& target) {
-  const CString& path = descriptor.sourcePath.IsEmpty() ? descriptor.drawingPath : descriptor.sourcePath;
+CommandOutcome PlaceEntities(const DvDbDatabase& content, const Descriptor& descriptor,
+                             DvDbDatabase& target) {
+  const CString& path =
+      descriptor.sourcePath.IsEmpty() ? descriptor.drawingPath : descriptor.sourcePath;
   const std::optional<DvGeMatrix3d> placement = PickPlacement(descriptor);
   if (!placement) return CommandOutcome::kCancelled;
   if (!placement->inverse()) return FailPlacement(path, L"Its scale is out of range.");

@@ -19,8 +19,10 @@ CommandOutcome PlaceDrawing(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatab
 // picks.
 CommandOutcome PlaceHatch(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);
 // The same for a drawing that is in memory.
-CommandOutcome PlaceEntities(const DvDbDatabase& content, const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);
+CommandOutcome PlaceEntities(const DvDbDatabase& content, const CONTENT_DROP_DESCRIPTOR& descriptor,
+                             DvDbDatabase& target);
 
-// The descriptor's source file, as an external reference or as an image that is as wide as the scale.
+// The descriptor's source file, as an external reference or as an image that is as wide as the
+// scale.
 CommandOutcome PlaceXref(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);
 CommandOutcome PlaceImageFile(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabase& target);

@@ -65,7 +65,8 @@ CString GetFileNameFromUrl(std::wstring_view url) {
   std::string name;
   for (const char *next = encoded.data(), *end = next + encoded.size(); next < end; ++next) {
     uint8_t byte = 0;
-    const bool escaped = *next == '%' && end - next > 2 && std::from_chars(next + 1, next + 3, byte, 16).ptr == next + 3;
+    const bool escaped = *next == '%' && end - next > 2 &&
+                         std::from_chars(next + 1, next + 3, byte, 16).ptr == next + 3;
     name += escaped ? static_cast<char>(byte) : *next;
     if (escaped) next += 2;
   }

@@ -26,4 +26,6 @@ inline void DeleteMenu(HMENU menu, uint32_t command) {
   std::erase_if(menu->items, [&](const MenuItem& item) { return item.command == command; });
 }
 
-inline void InsertMenuAtTop(HMENU menu, MenuItem item) { menu->items.insert(menu->items.begin(), std::move(item)); }
+inline void InsertMenuAtTop(HMENU menu, MenuItem item) {
+  menu->items.insert(menu->items.begin(), std::move(item));
+}

@@ -34,7 +34,8 @@ void CDravPropTool::CreateProperties(std::span<const PropertyDef> definitions) {
   for (const PropertyDef& definition : definitions) CreateProperty(definition);
 }
 
-void CDravPropTool::CreateProperties(std::span<const PropertyDef> definitions, PropertyCategory category, std::wstring_view path) {
+void CDravPropTool::CreateProperties(std::span<const PropertyDef> definitions,
+                                     PropertyCategory category, std::wstring_view path) {
   for (PropertyDef definition : definitions) {
     definition.category = category;
     definition.path = path;

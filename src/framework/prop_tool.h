@@ -69,7 +69,8 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   CProp& CreateProperty(const PropertyDef& definition);
   void CreateProperties(std::span<const PropertyDef> definitions);
   // For a table whose rows all have the same category and stand under the same element.
-  void CreateProperties(std::span<const PropertyDef> definitions, PropertyCategory category, std::wstring_view path);
+  void CreateProperties(std::span<const PropertyDef> definitions, PropertyCategory category,
+                        std::wstring_view path);
 
   // A property that the tool is known to have made.
   template <class Class = CProp>

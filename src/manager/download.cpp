@@ -11,7 +11,8 @@ namespace {
 constexpr int32_t kTimeoutSeconds = 10;
 
 CString LocalNameOf(const CString& url) {
-  const CString name = DvUt::RemoveInvalidFileChar(PathFindFileNameW(DvUt::GetFileNameFromUrl(url)));
+  const CString name =
+      DvUt::RemoveInvalidFileChar(PathFindFileNameW(DvUt::GetFileNameFromUrl(url)));
   return name.View().find_first_not_of(L". ") == std::wstring_view::npos ? L"Drawing" : name;
 }
 
@@ -22,7 +23,8 @@ std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folde
   const auto service = CoCreateInstance<IDownloadService>(IDownloadService::kClsid);
   CComBSTR downloaded;
   int32_t status = 0;
-  if (!service || FAILED(service->Download(CComBSTR(url), kTimeoutSeconds, downloaded.Out(), &status)) ||
+  if (!service ||
+      FAILED(service->Download(CComBSTR(url), kTimeoutSeconds, downloaded.Out(), &status)) ||
       status != IDownloadService::kDownloaded) {
     return std::nullopt;
   }

@@ -15,12 +15,6 @@
 
 namespace {
 
-// 0 for a variable that cannot be read.
-int ShortVariable(std::wstring_view name) {
-  const std::optional<resbuf> value = dvedGetVar(name);
-  return value && value->get<int16_t>() ? *value->get<int16_t>() : 0;
-}
-
 DvDbDatabase* CurrentOrWorkingDatabase() {
   return dvCurrentDatabase() ? dvCurrentDatabase()
                              : dvdbHostApplicationServices()->workingDatabase();
@@ -42,8 +36,8 @@ void KeepOnlyUnitScales(DvDbDatabase& database) {
 
 // Nothing when the reference is to keep its own scale.
 std::optional<double> UnitFactor(int source, int target, bool annotative) {
-  if (source == kUnitsUndefined) source = ShortVariable(L"INSUNITSDEFSOURCE");
-  if (target == kUnitsUndefined) target = ShortVariable(L"INSUNITSDEFTARGET");
+  if (source == kUnitsUndefined) source = dvedGetInteger(L"INSUNITSDEFSOURCE");
+  if (target == kUnitsUndefined) target = dvedGetInteger(L"INSUNITSDEFTARGET");
   if (source == kUnitsUndefined || target == kUnitsUndefined) return std::nullopt;
   return annotative ? 1.0 : dvdbGetUnitsConversion(source, target);
 }
@@ -123,7 +117,7 @@ DvApDocument* DvTcFindOpenDocument(const CString& path) {
   return found;
 }
 
-bool DvTcIsBlockEditorActive() { return ShortVariable(L"BLOCKEDITOR") != 0; }
+bool DvTcIsBlockEditorActive() { return dvedGetInteger(L"BLOCKEDITOR") != 0; }
 
 bool DvTcBlockTableHas(std::wstring_view name) {
   const DvDbDatabase* database = CurrentOrWorkingDatabase();

@@ -3,14 +3,14 @@
 #include "src/framework/dynamic_property_object.h"
 #include "src/module/exports.h"
 #include "src/tools/author/author_tool.h"
+#include "src/tools/block/block_tool.h"
 #include "src/tools/command/command_tool.h"
 #include "src/tools/hatch/hatch_tool.h"
 #include "src/tools/mleader/mleader_tool.h"
 #include "src/tools/section/section_tool.h"
+#include "src/tools/raster/raster_tool.h"
 #include "src/tools/table/table_tool.h"
 #include "src/ui/co_property_dialog.h"
-#include "src/tools/block/block_tool.h"
-#include "src/tools/raster/raster_tool.h"
 
 namespace {
 
@@ -62,10 +62,16 @@ class CClassFactory final : public IClassFactory {
 };
 
 constinit CClassFactory objectMap[] = {
-    CClassFactory::Of<CCoPropertyDialog>(), CClassFactory::Of<CCoPropDynamic>(),
-    CClassFactory::Of<CDravAuthorTool>(),   CClassFactory::Of<CDravHatchTool>(),
-    CClassFactory::Of<CDravCommandTool>(),  CClassFactory::Of<CDravTableTool>(),
-    CClassFactory::Of<CDravMLeaderTool>(),  CClassFactory::Of<CDravSectionTool>(),
+    CClassFactory::Of<CCoPropDynamic>(),
+    CClassFactory::Of<CDravBlockTool>(),
+    CClassFactory::Of<CDravHatchTool>(),
+    CClassFactory::Of<CDravCommandTool>(),
+    CClassFactory::Of<CDravRasterTool>(),
+    CClassFactory::Of<CDravTableTool>(),
+    CClassFactory::Of<CDravAuthorTool>(),
+    CClassFactory::Of<CDravMLeaderTool>(),
+    CClassFactory::Of<CDravSectionTool>(),
+    CClassFactory::Of<CCoPropertyDialog>(),
 };
 
 }  // namespace

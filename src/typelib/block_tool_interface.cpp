@@ -16,4 +16,5 @@ constexpr DispatchMember kMembers[] = {
 
 }  // namespace
 
-const ITypeInfo IDravBlockTool::kTypeInfo = {L"IDravBlockTool", &IDravGenPropTool::kTypeInfo, kMembers};
+const ITypeInfo IDravBlockTool::kTypeInfo = {L"IDravBlockTool", &IDravGenPropTool::kTypeInfo,
+                                             kMembers};

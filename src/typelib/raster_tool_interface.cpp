@@ -11,4 +11,5 @@ constexpr DispatchMember kMembers[] = {
 
 }  // namespace
 
-const ITypeInfo IDravRasterTool::kTypeInfo = {L"IDravRasterTool", &IDravGenPropTool::kTypeInfo, kMembers};
+const ITypeInfo IDravRasterTool::kTypeInfo = {L"IDravRasterTool", &IDravGenPropTool::kTypeInfo,
+                                              kMembers};

@@ -10,6 +10,7 @@
 #include "host/cli/session.h"
 #include "host/editor/documents.h"
 #include "host/palette/tool_interfaces.h"
+#include "platform/com/dispatch.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
 

@@ -25,16 +25,18 @@ size_t Receive(char* bytes, size_t, size_t count, void* destination) {
 }
 
 std::optional<std::string> Fetch(const std::string& url, long timeoutSeconds) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(),
+                                                                     curl_easy_cleanup);
   std::string content;
   const auto set = [&](CURLoption option, auto value) {
     return curl_easy_setopt(transfer.get(), option, value) == CURLE_OK;
   };
-  const bool ready = transfer && set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-                     set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
-                     set(CURLOPT_MAXREDIRS, kMostRedirections) && set(CURLOPT_FAILONERROR, 1L) &&
-                     set(CURLOPT_TIMEOUT, timeoutSeconds) && set(CURLOPT_NOSIGNAL, 1L) &&
-                     set(CURLOPT_WRITEFUNCTION, Receive) && set(CURLOPT_WRITEDATA, &content);
+  const bool ready =
+      transfer && set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+      set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
+      set(CURLOPT_MAXREDIRS, kMostRedirections) && set(CURLOPT_FAILONERROR, 1L) &&
+      set(CURLOPT_TIMEOUT, timeoutSeconds) && set(CURLOPT_NOSIGNAL, 1L) &&
+      set(CURLOPT_WRITEFUNCTION, Receive) && set(CURLOPT_WRITEDATA, &content);
   if (!ready || curl_easy_perform(transfer.get()) != CURLE_OK) return std::nullopt;
   return content;
 }

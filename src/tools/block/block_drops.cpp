@@ -57,7 +57,8 @@ std::optional<CString> ResolveDroppedPath(const CString& drawing, const CString&
 
 void TakePlacement(const DvDbBlockReference& reference, BlockToolDropInfo& info) {
   const DvGeScale3d& factors = reference.nonAnnotationScaleFactors();
-  if (IsNearZero(factors.sx - factors.sy) && IsNearZero(factors.sy - factors.sz)) info.scale = factors.sx;
+  if (IsNearZero(factors.sx - factors.sy) && IsNearZero(factors.sy - factors.sz))
+    info.scale = factors.sx;
   info.rotation = reference.rotation();
   info.flags |= ToolDropInfo::kCaptureFromEntity;
 }
@@ -95,8 +96,9 @@ DropEffect CDravBlockTool::GetDropEffect(const PaletteDropData& drop, uint32_t) 
   switch (drop.kind) {
     case PaletteDropData::kContent:
       if (header.kind == Descriptor::kDrawingFile) return CopyIf(!header.drawingPath.IsEmpty());
-      return CopyIf((header.kind == Descriptor::kBlock || header.kind == Descriptor::kBlockWithAttributes) &&
-                    !header.sourcePath.IsEmpty());
+      return CopyIf(
+          (header.kind == Descriptor::kBlock || header.kind == Descriptor::kBlockWithAttributes) &&
+          !header.sourcePath.IsEmpty());
     case PaletteDropData::kFiles:
       return CopyIf(DvTcArrayHasExtension(drop.files, kDrawingExtension));
     case PaletteDropData::kWebItems:
@@ -106,17 +108,20 @@ DropEffect CDravBlockTool::GetDropEffect(const PaletteDropData& drop, uint32_t) 
   }
 }
 
-ErrorStatus CDravBlockTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
-                                                    NewTools& tools) {
+ErrorStatus CDravBlockTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids,
+                                                    const PaletteDropData& drop, NewTools& tools) {
   if (drop.header.sourcePath.IsEmpty()) {
     const DroppedBlockKinds kinds = GetDroppedBlockKind(ids);
-    if (kinds.plain) AfxMessageBox(DvTcLoadString(kinds.xref ? IDS_ONLY_XREFS_FROM_UNSAVED : IDS_SAVE_DRAWING_FIRST));
+    if (kinds.plain)
+      AfxMessageBox(
+          DvTcLoadString(kinds.xref ? IDS_ONLY_XREFS_FROM_UNSAVED : IDS_SAVE_DRAWING_FIRST));
     if (!kinds.xref) return eFileNotFound;
   }
   return CreateToolFromBlockReference(ids, drop, tools);
 }
 
-ErrorStatus CDravBlockTool::CreateToolsFromContentData(const PaletteDropData& drop, NewTools& tools) {
+ErrorStatus CDravBlockTool::CreateToolsFromContentData(const PaletteDropData& drop,
+                                                       NewTools& tools) {
   const Descriptor& header = drop.header;
   if (header.kind == Descriptor::kDrawingFile) {
     const std::optional<CString> path = ResolveDroppedPath(header.sourcePath, header.drawingPath);
@@ -127,7 +132,8 @@ ErrorStatus CDravBlockTool::CreateToolsFromContentData(const PaletteDropData& dr
     return eFileNotFound;
   }
   const DrawingEntities dropped = DvTcReadDrawingEntities(header.drawingPath);
-  return dropped.status == eOk ? CreateToolFromBlockReference(dropped.ids, drop, tools) : dropped.status;
+  return dropped.status == eOk ? CreateToolFromBlockReference(dropped.ids, drop, tools)
+                               : dropped.status;
 }
 
 ErrorStatus CDravBlockTool::CreateToolsFromFiles(const PaletteDropData& drop, NewTools& tools) {
@@ -143,8 +149,8 @@ ErrorStatus CDravBlockTool::CreateToolsFromWebItems(const PaletteDropData& drop,
   return tools.Status();
 }
 
-ErrorStatus CDravBlockTool::CreateToolFromDrawingFile(std::span<const CString> paths, InsertAs insertAs,
-                                                      NewTools& tools) {
+ErrorStatus CDravBlockTool::CreateToolFromDrawingFile(std::span<const CString> paths,
+                                                      InsertAs insertAs, NewTools& tools) {
   for (const CString& path : paths) {
     if (!DvTcHasExtension(path, kDrawingExtension)) continue;
     BlockToolDropInfo info;
@@ -159,7 +165,8 @@ ErrorStatus CDravBlockTool::CreateToolFromDrawingFile(std::span<const CString> p
   return tools.Status();
 }
 
-ErrorStatus CDravBlockTool::CreateToolFromBlockReference(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
+ErrorStatus CDravBlockTool::CreateToolFromBlockReference(const DvDbObjectIdArray& ids,
+                                                         const PaletteDropData& drop,
                                                          NewTools& tools) {
   const CString& drawing = drop.header.sourcePath;
   for (const DvDbObjectId id : ids) {
@@ -202,13 +209,15 @@ ErrorStatus CDravBlockTool::CreateImages(std::vector<DvTcImage>& images, uint32_
   if (status == eOk || !IsWholeDrawing()) return status;
   const std::optional<CString> path = ResolveSourceFile();
   if (!path) return eFileNotFound;
-  if (DvTcImage preview; preview.Load(dvdbGetPreviewBitmapFromDwg(*path))) images.push_back(std::move(preview));
+  if (DvTcImage preview; preview.Load(dvdbGetPreviewBitmapFromDwg(*path)))
+    images.push_back(std::move(preview));
   return status;
 }
 
 ErrorStatus CDravBlockTool::RefreshOverlayImage() {
   if (!Site()) return eNoPaletteSite;
-  IsXref() ? Site()->SetOverlayImage(kXrefBadge, kProgramButtonResources) : Site()->SetOverlayImage({}, {});
+  IsXref() ? Site()->SetOverlayImage(kXrefBadge, kProgramButtonResources)
+           : Site()->SetOverlayImage({}, {});
   return eOk;
 }
 

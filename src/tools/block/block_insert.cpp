@@ -24,10 +24,12 @@ void CopyStandardTextStyle(const DvDbDatabase& source, DvDbDatabase& target) {
   if (from && to) to->editSettings() = from->settings();
 }
 
-ErrorStatus InsertWholeDrawing(const DvDbDatabase& source, const CString& name, DvDbDatabase& target) {
+ErrorStatus InsertWholeDrawing(const DvDbDatabase& source, const CString& name,
+                               DvDbDatabase& target) {
   DvDbObjectId block;
   const ErrorStatus status = target.insert(block, name, source);
-  if (status == eOk && source.annotativeDwg()) OpenForWrite<DvDbBlockTableRecord>(block)->setAnnotative(true);
+  if (status == eOk && source.annotativeDwg())
+    OpenForWrite<DvDbBlockTableRecord>(block)->setAnnotative(true);
   return status;
 }
 
@@ -45,10 +47,12 @@ uint32_t CDravBlockTool::GetRenderFlags(uint32_t mode) const {
 }
 
 double CDravBlockTool::GetInsertionScale() const {
-  return Prop(DISPID_BLOCK_SCALE).Number() * DvTcGetAuxiliaryScaleFactor(Prop(DISPID_BLOCK_AUXILIARY_SCALE).Text());
+  return Prop(DISPID_BLOCK_SCALE).Number() *
+         DvTcGetAuxiliaryScaleFactor(Prop(DISPID_BLOCK_AUXILIARY_SCALE).Text());
 }
 
-ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor, uint32_t mode) {
+ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor,
+                                                uint32_t mode) {
   promptsForAttributes_ = false;
   const std::optional<CString> path = ResolveSourceFile();
   const ErrorStatus found = !path ? eFileNotFound : database ? GetSourceDatabase() : eOk;
@@ -58,7 +62,8 @@ ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descript
   }
   if (!IsNamedBlock() && !IsWholeDrawing()) return eNotApplicable;
   if (database) {
-    if (const ErrorStatus status = WriteBlockToDatabase(*database, mode); status != eOk) return status;
+    if (const ErrorStatus status = WriteBlockToDatabase(*database, mode); status != eOk)
+      return status;
   }
   if (!descriptor) return eOk;
 
@@ -81,7 +86,8 @@ ErrorStatus CDravBlockTool::CopyDefinition(DvDbDatabase& target, bool replace, u
   ErrorStatus status = eKeyNotFound;
   if (!IsNamedBlock()) {
     status = InsertWholeDrawing(*source_, BlockName(), target);
-  } else if (const DvDbObjectId block = GetBlockTableRecordId(BlockName(), *source_); !block.isNull()) {
+  } else if (const DvDbObjectId block = GetBlockTableRecordId(BlockName(), *source_);
+             !block.isNull()) {
     status = DvTcWblockCloneWithSortEnts(*source_, target, block, /*ignoreDuplicates=*/!replace);
   }
   if (status == eKeyNotFound) {
@@ -94,12 +100,14 @@ ErrorStatus CDravBlockTool::CopyDefinition(DvDbDatabase& target, bool replace, u
 
 int CDravBlockTool::SourceUnits() {
   const auto block = OpenBlockRecord();
-  return block && block->blockInsertUnits() != kUnitsUndefined ? block->blockInsertUnits() : source_->insunits();
+  return block && block->blockInsertUnits() != kUnitsUndefined ? block->blockInsertUnits()
+                                                               : source_->insunits();
 }
 
 ErrorStatus CDravBlockTool::WriteBlockToDatabase(DvDbDatabase& database, uint32_t mode) {
   CopyStandardTextStyle(*source_, database);
-  if (const ErrorStatus status = CopyDefinition(database, /*replace=*/false, mode); status != eOk) return status;
+  if (const ErrorStatus status = CopyDefinition(database, /*replace=*/false, mode); status != eOk)
+    return status;
 
   dvDocManagerPtr()->setCurDocument(dvDocManagerPtr()->activeDocument());
   if (!dvCurrentDatabase()) return eNoDatabase;
@@ -111,14 +119,16 @@ ErrorStatus CDravBlockTool::WriteBlockToDatabase(DvDbDatabase& database, uint32_
   if (reference.status != eOk) return reference.status;
 
   const bool pasted = mode & (kRenderForDrag | kRenderForRun);
-  if (pasted && Prop(DISPID_BLOCK_EXPLODE).Integer() && IsExplodable()) return ExplodeInPlace(reference.id);
+  if (pasted && Prop(DISPID_BLOCK_EXPLODE).Integer() && IsExplodable())
+    return ExplodeInPlace(reference.id);
   promptsForAttributes_ = reference.hasPromptedAttributes;
   return eOk;
 }
 
 void CDravBlockTool::OnEndDrop(bool completed) {
   CDravContentTool::OnEndDrop(completed);
-  if (std::exchange(promptsForAttributes_, false) && IsExecuting() && completed && dvedGetInteger(L"ATTREQ") != 0) {
+  if (std::exchange(promptsForAttributes_, false) && IsExecuting() && completed &&
+      dvedGetInteger(L"ATTREQ") != 0) {
     dvDocManagerPtr()->sendStringToExecute(dvDocManagerPtr()->curDocument(), L"_.dvwkattedit ");
   }
 }

@@ -29,7 +29,9 @@ bool CanOpenBlockEditor() {
 }
 
 // Such a character would end the name in a macro, and make the rest of it further commands.
-bool EndsMacroInput(wchar_t character) { return character < L' ' || character == L';' || character == L'^'; }
+bool EndsMacroInput(wchar_t character) {
+  return character < L' ' || character == L';' || character == L'^';
+}
 
 void DvTcRegenDocument(DvDbDatabase& drawing) {
   DvApDocument* document = dvDocManagerPtr()->document(&drawing);
@@ -41,13 +43,16 @@ void DvTcRegenDocument(DvDbDatabase& drawing) {
 }  // namespace
 
 HRESULT CDravBlockTool::CustomizeContextMenu(MenuStage stage, HMENU menu, uint32_t commandBase) {
-  if (stage != kMenuStageAddItems) return CDravContentTool::CustomizeContextMenu(stage, menu, commandBase);
+  if (stage != kMenuStageAddItems)
+    return CDravContentTool::CustomizeContextMenu(stage, menu, commandBase);
   menuCommandBase_ = commandBase;
   if (!IsMenu(menu)) return S_OK;
   InsertMenuAtTop(menu, {});
   if (IsNamedBlock()) {
-    InsertMenuAtTop(menu, {commandBase + kBlockEditorItem, DvTcLoadString(IDS_MENU_BLOCK_EDITOR), CanOpenBlockEditor()});
-    InsertMenuAtTop(menu, {commandBase + kRedefineItem, DvTcLoadString(IDS_MENU_REDEFINE), CanRedefine(BlockName())});
+    InsertMenuAtTop(menu, {commandBase + kBlockEditorItem, DvTcLoadString(IDS_MENU_BLOCK_EDITOR),
+                           CanOpenBlockEditor()});
+    InsertMenuAtTop(menu, {commandBase + kRedefineItem, DvTcLoadString(IDS_MENU_REDEFINE),
+                           CanRedefine(BlockName())});
   }
   DvTcUiFixMenuSeparator(menu);
   return S_OK;
@@ -68,7 +73,8 @@ HRESULT CDravBlockTool::EditBlockInSource() {
   DvApDocument* document = DvTcFindOpenDocument(path);
   if (document) {
     documents.activateDocument(document);
-    if (DvTcIsBlockEditorActive()) documents.sendStringToExecute(document, Format(L"%s_-bclose\n", kCancelCommands));
+    if (DvTcIsBlockEditorActive())
+      documents.sendStringToExecute(document, Format(L"%s_-bclose\n", kCancelCommands));
   } else {
     document = documents.openDocument(path).document;
     if (!document) return E_FAIL;

@@ -8,11 +8,14 @@
 #include "src/resources/resource_library.h"
 #include "src/tools/block/block_tool.h"
 
-std::optional<CString> CDravBlockTool::ResolveSourceFile() const { return DvTcFindFile(SourceFile()); }
+std::optional<CString> CDravBlockTool::ResolveSourceFile() const {
+  return DvTcFindFile(SourceFile());
+}
 
 ErrorStatus CDravBlockTool::GetSourceDatabase() {
   const std::optional<CString> path = ResolveSourceFile();
-  const bool cached = source_ && path && EqualsNoCase(GetFullPathNameW(*path), source_->getFilename());
+  const bool cached =
+      source_ && path && EqualsNoCase(GetFullPathNameW(*path), source_->getFilename());
   return cached ? eOk : OpenSourceDatabase();
 }
 
@@ -50,7 +53,8 @@ HRESULT CDravBlockTool::ValidateSource() {
 
 HRESULT CDravBlockTool::DownloadSource() {
   if (!DvUt::IsUrl(SourceFile())) return E_NOTIMPL;
-  const std::optional<CString> copy = DvTcDownloadFile(SourceFile(), ToolsManager().GetDownloadFolder());
+  const std::optional<CString> copy =
+      DvTcDownloadFile(SourceFile(), ToolsManager().GetDownloadFolder());
   if (!copy) return E_NOTIMPL;
   SetPropertyString(DISPID_BLOCK_SOURCE_FILE, *copy);
   UpdateImages();

@@ -94,7 +94,8 @@ bool CDravBlockTool::FillPredefinedValues(DISPID id) {
   if (id == DISPID_BLOCK_INSERT_AS) {
     SetIntegerChoices(property, kInsertAsChoices);
   } else if (id == DISPID_BLOCK_XREF_TYPE) {
-    IsXref() ? SetIntegerChoices(property, kXrefChoices) : SetIntegerChoices(property, kNoXrefChoice);
+    IsXref() ? SetIntegerChoices(property, kXrefChoices)
+             : SetIntegerChoices(property, kNoXrefChoice);
   } else if (id == DISPID_BLOCK_AUXILIARY_SCALE) {
     property.ClearPredefinedStrings();
     property.AddScaleSourceValues();
@@ -169,7 +170,9 @@ HRESULT CDravBlockTool::get_XrefType(int32_t* value) {
   return IsXref() ? GetPropertyInt(DISPID_BLOCK_XREF_TYPE, value) : Answer(value, 0);
 }
 
-HRESULT CDravBlockTool::put_Scale(double value) { return PutScale(Prop(DISPID_BLOCK_SCALE), value); }
+HRESULT CDravBlockTool::put_Scale(double value) {
+  return PutScale(Prop(DISPID_BLOCK_SCALE), value);
+}
 
 HRESULT CDravBlockTool::get_AuxiliaryScale(BSTR* value) {
   return AnswerText(value, DvTcAnsweredAuxiliaryScale(Prop(DISPID_BLOCK_AUXILIARY_SCALE).Text()));

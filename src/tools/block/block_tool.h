@@ -91,7 +91,9 @@ class CDravBlockTool : public CDravContentTool,
   const CString& SourceFile() const { return Prop(DISPID_BLOCK_SOURCE_FILE).Text(); }
   bool IsNamedBlock() const { return Prop(DISPID_BLOCK_TYPE).Integer() == kNamedBlock; }
   bool IsWholeDrawing() const { return Prop(DISPID_BLOCK_TYPE).Integer() == kWholeDrawing; }
-  bool IsXref() const { return IsWholeDrawing() && Prop(DISPID_BLOCK_INSERT_AS).Integer() == kInsertAsXref; }
+  bool IsXref() const {
+    return IsWholeDrawing() && Prop(DISPID_BLOCK_INSERT_AS).Integer() == kInsertAsXref;
+  }
 
   // block_tool.cpp
   HRESULT PointAt(DISPID id, const CString& text);
@@ -116,9 +118,10 @@ class CDravBlockTool : public CDravContentTool,
   int SourceUnits();
 
   // block_drops.cpp
-  ErrorStatus CreateToolFromDrawingFile(std::span<const CString> paths, InsertAs insertAs, NewTools& tools);
-  ErrorStatus CreateToolFromBlockReference(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
-                                           NewTools& tools);
+  ErrorStatus CreateToolFromDrawingFile(std::span<const CString> paths, InsertAs insertAs,
+                                        NewTools& tools);
+  ErrorStatus CreateToolFromBlockReference(const DvDbObjectIdArray& ids,
+                                           const PaletteDropData& drop, NewTools& tools);
 
   // block_menu.cpp
   HRESULT EditBlockInSource();

@@ -11,12 +11,14 @@
 namespace {
 
 constexpr std::wstring_view kRasterExtensions[] = {
-    L".PCX", L".TIF", L".TIFF", L".JPEG", L".GIF", L".BMP", L".DIB", L".TGA", L".CAL", L".PNG", L".RLE",
-    L".RST", L".FLC", L".FLI",  L".JPG",  L".PCT", L".GP4", L".MIL", L".BIL", L".IGS", L".IG4", L".RLC"};
+    L".PCX", L".TIF", L".TIFF", L".JPEG", L".GIF", L".BMP", L".DIB", L".TGA",
+    L".CAL", L".PNG", L".RLE",  L".RST",  L".FLC", L".FLI", L".JPG", L".PCT",
+    L".GP4", L".MIL", L".BIL",  L".IGS",  L".IG4", L".RLC"};
 
 bool IsImageFile(const CString& path) {
-  return std::ranges::any_of(kRasterExtensions,
-                             [&](std::wstring_view extension) { return DvTcHasExtension(path, extension); });
+  return std::ranges::any_of(kRasterExtensions, [&](std::wstring_view extension) {
+    return DvTcHasExtension(path, extension);
+  });
 }
 
 }  // namespace
@@ -28,15 +30,16 @@ DropEffect CDravRasterTool::GetDropEffect(const PaletteDropData& drop, uint32_t)
 ErrorStatus CDravRasterTool::CreateToolsFromFiles(const PaletteDropData& drop, NewTools& tools) {
   for (const CString& path : drop.files) {
     if (!IsImageFile(path)) continue;
-    ToolDropInfo info{.flags = ToolDropInfo::kCreateImages, .sourceFile = path, .imageName = ImageNameOf(path)};
+    ToolDropInfo info{
+        .flags = ToolDropInfo::kCreateImages, .sourceFile = path, .imageName = ImageNameOf(path)};
     info.name = info.imageName;
     CreatePaletteTool(info, tools);
   }
   return tools.Status();
 }
 
-ErrorStatus CDravRasterTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
-                                                     NewTools& tools) {
+ErrorStatus CDravRasterTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids,
+                                                     const PaletteDropData& drop, NewTools& tools) {
   if (drop.header.sourcePath.IsEmpty()) {
     AfxMessageBox(DvTcLoadString(IDS_SAVE_DRAWING_FIRST));
     return eFileNotFound;
@@ -55,7 +58,8 @@ ErrorStatus CDravRasterTool::CreateFromRasterEntity(DvDbObjectId id, NewTools& t
   CString path = definition->activeFileName();
   if (path.IsEmpty()) path = definition->sourceFileName();
   if (path.IsEmpty()) return eFileNotFound;
-  const auto dictionary = OpenForRead<DvDbDictionary>(DvDbRasterImageDef::imageDictionary(*image->database()));
+  const auto dictionary =
+      OpenForRead<DvDbDictionary>(DvDbRasterImageDef::imageDictionary(*image->database()));
   if (!dictionary) return eNullObjectPointer;
 
   ToolDropInfo info{.flags = ToolDropInfo::kCaptureFromEntity | ToolDropInfo::kCreateImages,

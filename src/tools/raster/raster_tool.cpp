@@ -29,14 +29,16 @@ constexpr PropertyDef kRasterProperties[] = {
 };
 // clang-format on
 
-DbPtr<DvDbRasterImageDef> CreateImageDef(DvDbDatabase& database, const CString& path, CString name) {
+DbPtr<DvDbRasterImageDef> CreateImageDef(DvDbDatabase& database, const CString& path,
+                                         CString name) {
   auto definition = std::make_unique<DvDbRasterImageDef>();
   const ErrorStatus named = definition->setSourceFileName(path);
   if (named != eOk && definition->setActiveFileName(path) != eOk) {
     return named == eInvalidInput ? eInvalidImage : named;
   }
   if (definition->load() != eOk) return eInvalidImage;
-  const auto dictionary = OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(database));
+  const auto dictionary =
+      OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(database));
   if (!dictionary) return dictionary.status();
   if (dictionary->has(name.TrimRight())) return eDuplicateKey;
   return dictionary->setAt(name, std::move(definition));
@@ -88,7 +90,9 @@ HRESULT CDravRasterTool::put_SourceFile(BSTR path) {
   return stored;
 }
 
-HRESULT CDravRasterTool::put_Scale(double value) { return PutScale(Prop(DISPID_RASTER_SCALE), value); }
+HRESULT CDravRasterTool::put_Scale(double value) {
+  return PutScale(Prop(DISPID_RASTER_SCALE), value);
+}
 
 HRESULT CDravRasterTool::ValidateSource() {
   const std::optional<CString> path = DvTcFindFile(SourceFile());
@@ -101,7 +105,8 @@ uint32_t CDravRasterTool::GetRenderFlags(uint32_t mode) const {
   return IsExecuting() ? kBuildDescriptor : CDravContentTool::GetRenderFlags(mode);
 }
 
-ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor, uint32_t mode) {
+ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor,
+                                                 uint32_t mode) {
   const std::optional<CString> path = DvTcFindFile(SourceFile());
   if (!path) {
     PrintMessage({kMessageImageNotFound, {SourceFile()}}, mode & kRenderForDrag);
@@ -110,7 +115,8 @@ ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descrip
   const CString& name = Prop(DISPID_RASTER_NAME).Text();
   // A drawing finds a relative path from its own folder, which for this one is a temporary one.
   const CString fullPath = GetFullPathNameW(*path);
-  if (const ErrorStatus status = database ? CreateRasterImage(*database, fullPath, name) : eOk; status != eOk) {
+  if (const ErrorStatus status = database ? CreateRasterImage(*database, fullPath, name) : eOk;
+      status != eOk) {
     PrintMessage({kMessageImageNotReadable, {*path}}, mode & kRenderForDrag);
     return status;
   }

@@ -27,7 +27,9 @@ class CDravRasterTool : public CDravContentTool,
   // clang-format on
 
  protected:
-  void* FindInterface(const IID& iid) { return FindToolInterface<IDravToolFlyoutShape, IDvDropHook>(iid); }
+  void* FindInterface(const IID& iid) {
+    return FindToolInterface<IDravToolFlyoutShape, IDvDropHook>(iid);
+  }
 
   uint32_t GetRenderFlags(uint32_t mode) const override;
   ErrorStatus BuildDropDescriptor(DvDbDatabase* database, CONTENT_DROP_DESCRIPTOR* descriptor,

@@ -1,0 +1,101 @@
+#include "src/property/prop.h"
+
+#include "src/manager/tool_paths.h"
+#include "tests/support/host_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Prop = HostTest;
+
+std::unique_ptr<CProp> Make(DVTCTOOLS_PROPTYPE type, uint32_t flags) {
+  auto property = std::make_unique<CProp>(type);
+  property->Init({.flags = flags, .node = L"P", .attribute = L"a"});
+  return property;
+}
+
+std::string Written(const CProp& property) {
+  const XmlNode node = Xml("<Tool/>");
+  EXPECT_TRUE(property.WriteXml(node));
+  return InnerXml(node);
+}
+
+TEST_F(Prop, FlagsChooseWhereTheValueStands) {
+  const std::string propValue =
+      R"(<PropValue unspecified="FALSE" valueType="3" value="0.3333333333333333"/>)";
+  const std::pair<uint32_t, std::string> cases[] = {
+      {PROPF_XML_BASICPROPINFO | PROPF_XML_TEXT,
+       "<P><BasicPropInfo>" + propValue + "</BasicPropInfo></P>"},
+      {PROPF_XML_PROPVALUE, "<P>" + propValue + "</P>"},
+      {PROPF_XML_RESSTRING, "<P>0.3333333333333333</P>"},
+      {PROPF_XML_TEXT | PROPF_XML_CDATA, "<P><![CDATA[0.3333333333333333]]></P>"},
+      {PROPF_XML_ATTRIBUTE, R"(<P a="0.3333333333333333"/>)"},
+  };
+  for (const auto& [flags, xml] : cases) {
+    const auto written = Make(PROPTYPE_DOUBLE, flags);
+    written->SetDouble(1.0 / 3);
+    EXPECT_EQ(Written(*written), xml);
+    const auto read = Make(PROPTYPE_DOUBLE, flags | PROPF_UNSPECIFIED);
+    EXPECT_TRUE(read->ReadXml(Xml("<Tool>" + xml + "</Tool>")));
+    EXPECT_EQ(read->GetDouble(), 1.0 / 3) << xml;
+    EXPECT_FALSE(read->IsUnspecified() || read->IsModified());
+  }
+}
+
+TEST_F(Prop, NumbersThatAreReadAreBroughtIntoRange) {
+  const std::tuple<uint32_t, std::string, double> cases[] = {
+      {PROPF_ANGLE, "7", 7 - kTwoPi}, {PROPF_ANGLE, "-13", -13 + 2 * kTwoPi},
+      {PROPF_ANGLE, "6", 6},          {PROPF_ANGLE, "1e300", std::fmod(1e300, kTwoPi)},
+      {PROPF_ANGLE, "1e999", 0},      {PROPF_POSITIVE, "nan", 1},
+      {PROPF_POSITIVE, "1e-7", 1},    {PROPF_POSITIVE, "-2", 1},
+  };
+  for (const auto& [flag, text, value] : cases) {
+    const auto property = Make(PROPTYPE_DOUBLE, PROPF_XML_PROPVALUE | flag);
+    property->ReadXml(Xml("<Tool><P><PropValue value='" + text + "'/></P></Tool>"));
+    EXPECT_DOUBLE_EQ(property->Number(), value) << text;
+  }
+}
+
+TEST_F(Prop, UnknownValueTypeIsDroppedEvenWhenUnspecified) {
+  const auto property = Make(PROPTYPE_STRING, PROPF_XML_PROPVALUE);
+  property->ReadXml(Xml("<Tool><P><PropValue unspecified='true' valueType='77'/></P></Tool>"));
+  EXPECT_EQ(Written(*property), R"(<P><PropValue unspecified="TRUE"/></P>)");
+}
+
+TEST_F(Prop, PathKeepsItsVariableUntilItChanges) {
+  const auto property = Make(PROPTYPE_STRING, PROPF_XML_TEXT | PROPF_PATH);
+  property->ReadXml(Xml("<Tool><P>%SampleFolder%\\%ProgramName%.dwg</P></Tool>"));
+  EXPECT_EQ(property->Text(), DvTcGetInstallFolder() + L"\\Sample\\Drav.dwg");
+  property->SetValueString(CString(property->Text()));
+  EXPECT_EQ(Written(*property), "<P>%SampleFolder%\\%ProgramName%.dwg</P>");
+  property->SetValueString(L"other.dwg");
+  EXPECT_EQ(Written(*property), "<P>other.dwg</P>");
+}
+
+TEST_F(Prop, SettersGiveTheirOwnTypeAndRefuseWhatIsNotPositive) {
+  const auto property = Make(PROPTYPE_LONG, PROPF_POSITIVE);
+  EXPECT_EQ(property->GetLong(), 1);
+  EXPECT_FALSE(property->SetInt(0));
+  EXPECT_TRUE(property->SetVariant(CComVariant(true)));
+  EXPECT_EQ(property->GetLong(), std::nullopt);
+  EXPECT_EQ(property->GetVariant().vt, VT_INT);
+  EXPECT_FALSE(property->SetVariant(VARIANT{VT_DATE}));
+}
+
+TEST_F(Prop, ChoicesAreSortedBetweenTheReservedNamesAndTheChooser) {
+  const auto property = Make(PROPTYPE_INT, 0);
+  EXPECT_FALSE(property->SetPredefinedFromDelimited(L"a;b", L"1;2;3"));
+  ASSERT_TRUE(
+      property->SetPredefinedFromDelimited(L"Other...; zinc;byblock;;Ash;BYLAYER", L"1;2;3;4;5"));
+  CALPOLESTR names;
+  CADWORD cookies;
+  ASSERT_TRUE(property->GetPredefinedStrings(names, cookies));
+  EXPECT_THAT(names, ElementsAre(L"ByLayer", L"ByBlock", L"Ash", L"zinc", L"Other..."));
+  EXPECT_EQ(property->GetPredefinedValue(cookies[2]).value().lVal, 4);
+  EXPECT_FALSE(property->GetPredefinedValue(5));
+  EXPECT_TRUE(property->SetValueString(L"ZINC"));
+  EXPECT_EQ(property->GetInt(), 2);
+  EXPECT_FALSE(property->SetValueString(L"oak"));
+}
+
+}  // namespace
