@@ -7,8 +7,8 @@
 #include "src/tools/command/command_tool.h"
 #include "src/tools/hatch/hatch_tool.h"
 #include "src/tools/mleader/mleader_tool.h"
-#include "src/tools/section/section_tool.h"
 #include "src/tools/raster/raster_tool.h"
+#include "src/tools/section/section_tool.h"
 #include "src/tools/table/table_tool.h"
 #include "src/ui/co_property_dialog.h"
 
@@ -62,16 +62,11 @@ class CClassFactory final : public IClassFactory {
 };
 
 constinit CClassFactory objectMap[] = {
-    CClassFactory::Of<CCoPropDynamic>(),
-    CClassFactory::Of<CDravBlockTool>(),
-    CClassFactory::Of<CDravHatchTool>(),
-    CClassFactory::Of<CDravCommandTool>(),
-    CClassFactory::Of<CDravRasterTool>(),
-    CClassFactory::Of<CDravTableTool>(),
-    CClassFactory::Of<CDravAuthorTool>(),
-    CClassFactory::Of<CDravMLeaderTool>(),
-    CClassFactory::Of<CDravSectionTool>(),
-    CClassFactory::Of<CCoPropertyDialog>(),
+    CClassFactory::Of<CCoPropDynamic>(),   CClassFactory::Of<CDravBlockTool>(),
+    CClassFactory::Of<CDravHatchTool>(),   CClassFactory::Of<CDravCommandTool>(),
+    CClassFactory::Of<CDravRasterTool>(),  CClassFactory::Of<CDravTableTool>(),
+    CClassFactory::Of<CDravAuthorTool>(),  CClassFactory::Of<CDravMLeaderTool>(),
+    CClassFactory::Of<CDravSectionTool>(), CClassFactory::Of<CCoPropertyDialog>(),
 };
 
 }  // namespace

@@ -55,11 +55,11 @@ TEST_F(DrawingUtils, ReferenceIsScaledBetweenUnits) {
     return Peek<DvDbBlockReference>(inserted.id)->scaleFactors().sx;
   };
   EXPECT_EQ(scaleOf(L"Plain", kUnitsInches, kUnitsMillimeters), 50.8);
-  EXPECT_EQ(scaleOf(L"Plain", kUnitsUndefined, kUnitsMillimeters), 50.8);
+  EXPECT_EQ(scaleOf(L"Plain", kUnitsUndefined, kUnitsMillimeters), 1);
   EXPECT_EQ(scaleOf(L"Note", kUnitsInches, kUnitsMillimeters), 2);
   EXPECT_EQ(scaleOf(L"Plain", kUnitsInches, 99), 1);
-  dvedSetVar(L"INSUNITSDEFSOURCE", ShortValue(0));
-  EXPECT_EQ(scaleOf(L"Plain", kUnitsUndefined, kUnitsMillimeters), 1);
+  dvedSetVar(L"INSUNITSDEFSOURCE", ShortValue(kUnitsInches));
+  EXPECT_EQ(scaleOf(L"Plain", kUnitsUndefined, kUnitsMillimeters), 50.8);
 }
 
 TEST_F(DrawingUtils, ReferenceGetsAnAttributeForEachDefinitionThatIsNotConstant) {
