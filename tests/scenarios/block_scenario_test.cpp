@@ -11,7 +11,9 @@ using testing::HasSubstr;
 class BlockScenario : public Scenario {
  protected:
   BlockScenario() {
-    Drav("palette p.dtc\nopen furniture.dwg\ndrop-entities 2\ndrop tree.dwg house.png\nsave-palette");
+    Drav(
+        "palette p.dtc\nopen furniture.dwg\ndrop-entities 2\ndrop tree.dwg "
+        "house.png\nsave-palette");
   }
 };
 

@@ -17,6 +17,8 @@ struct ToolCase {
   const char* picks;
 };
 
+void PrintTo(const ToolCase& tool, std::ostream* out) { *out << tool.name; }
+
 constexpr ToolCase kTools[] = {
     {"block", "open furniture.dwg", "drop-entities 1", "0,0"},
     {"drawing", "", "drop tree.dwg", "0,0"},
@@ -148,6 +150,6 @@ TEST_P(FileFaults, SaveLeavesTheOldPaletteOrTheNewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, FileFaults, testing::ValuesIn(kTools),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace

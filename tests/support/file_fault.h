@@ -1,5 +1,6 @@
-// Makes one file operation fail as a bad disk would. The test executable stands between the platform
-// and the C library, so the code under test has no seam for this and runs its real error paths.
+// Makes one file operation fail as a bad disk would. The test executable stands between the
+// platform and the C library, so the code under test has no seam for this and runs its real error
+// paths.
 #pragma once
 
 #include <filesystem>

@@ -17,6 +17,10 @@ constexpr std::pair<MLeaderContent, std::wstring_view> kPictures[] = {
     {MLeaderContent::kText, L"IDB_BITMAP_MULTPLELEADER_TEXT"},
 };
 
+struct MLeaderDropInfo : ToolDropInfo {
+  CString userBlock;
+};
+
 // The current drawing's file, when other drawings can fetch the block from it.
 std::optional<CString> SavedDrawingWith(const CString& block) {
   const std::optional<CString> path = GetCurrentDrawingPath();
@@ -71,16 +75,29 @@ ErrorStatus CDravMLeaderTool::CreateToolFromMLeader(const DvDbMLeader& mleader,
                                                     NewTools& tools) const {
   const DvDbMLeaderSettings settings = mleader.getOverridedMLeaderStyle();
   const CString block = RecordName(settings.blockId);
-  if (settings.contentType == MLeaderContent::kBlock && getPdBlockTypeByName(block) == kUserBlock &&
-      !SavedDrawingWith(block)) {
-    AfxMessageBox(DvTcLoadString(IDS_MLEADER_BLOCK_NOT_SAVED));
-    return eBlockNotSaved;
+  MLeaderDropInfo info;
+  if (settings.contentType == MLeaderContent::kBlock && getPdBlockTypeByName(block) == kUserBlock) {
+    const std::optional<CString> file = SavedDrawingWith(block);
+    if (!file) {
+      AfxMessageBox(DvTcLoadString(IDS_MLEADER_BLOCK_NOT_SAVED));
+      return eBlockNotSaved;
+    }
+    info.userBlock = block;
+    info.sourceFile = *file;
   }
-  ToolDropInfo info;
   info.name = DvTcLoadString(IDS_MLEADER_TOOL_NAME);
   info.flags = ToolDropInfo::kCaptureFromEntity | ToolDropInfo::kCreateImages;
   info.entity = &mleader;
   return CreatePaletteTool(info, tools);
+}
+
+// The capture reads the file again, and if that fails it settles for a predefined block. The drop
+// has seen the user's block there, so its word holds.
+void CDravMLeaderTool::InitFromDropInfo(const ToolDropInfo& info) {
+  const CString& block = static_cast<const MLeaderDropInfo&>(info).userBlock;
+  if (block.IsEmpty()) return;
+  Prop(DISPID_MLEADER_SOURCE_BLOCK).SetValueString(block);
+  SetPropertyString(DISPID_MLEADER_SOURCE_BLOCK_FILE, info.sourceFile);
 }
 
 ErrorStatus CDravMLeaderTool::CreateImages(std::vector<DvTcImage>& images, uint32_t) {

@@ -98,6 +98,7 @@ class CDravMLeaderTool : public CDravGenPropTool,
   }
   ErrorStatus CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
                                       NewTools& tools) override;
+  void InitFromDropInfo(const ToolDropInfo& info) override;
   ErrorStatus RefreshImages(uint32_t mode) override { return RedrawImages(mode); }
   ErrorStatus CreateImages(std::vector<DvTcImage>& images, uint32_t mode) override;
 
