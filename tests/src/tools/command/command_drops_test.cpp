@@ -1,3 +1,4 @@
+#include "host/catalog/catalog_manager.h"
 #include "host/imaging/image_files.h"
 #include "host/palette/palette_drops.h"
 #include "platform/com/activation.h"
@@ -75,6 +76,21 @@ TEST_F(CommandDrops, PairCountsOnlyAsALeaderOrAClippedViewport) {
   DropAllOf("<Circle/><Leader/>");
   DropAllOf("<Circle anchor='c'/><Viewport clip='#c'/>");
   EXPECT_EQ(Run("tools"), "1 command Leader\n2 command Viewport\n");
+}
+
+TEST_F(CommandDrops, FlyoutSwitchedOffTakesItsShapesPictureFileIntoItsOwnPalette) {
+  CreateDirectoryW(L"shapes");
+  HvSaveImage(Picture("rg"), L"shapes/own.png");
+  folder_.Write(L"shapes/s.dtc", R"(<Palette><Group id="{00000000-0000-0000-0000-000000000001}">
+      <Tool id="{00000000-0000-0000-0000-000000000002}" class="{2AE7120B-CEE4-47A5-9B50-EF9F3ADE24AC}">
+        <Image width="2" height="1" file="own.png"/></Tool></Group></Palette>)");
+  folder_.Write(L"p.dtc", R"(<Palette><Tool name="F" class="{2AE7120B-CEE4-47A5-9B50-EF9F3ADE24AC}"
+      flyout="on" shapeCatalog="{00000000-0000-0000-0000-000000000001}"
+      currentShape="{00000000-0000-0000-0000-000000000002}"/></Palette>)");
+  const auto shapes = DvTcCatalogItem::FromFile(L"shapes/s.dtc");
+  DvTcGetManager()->Open(*shapes);
+  Run("palette p.dtc\nset F UseFlyout=No\nsave-palette");
+  EXPECT_TRUE(HvLoadImage(L"own.png"));
 }
 
 TEST_F(CommandDrops, ButtonsMoveUnlessCtrlIsHeld) {
