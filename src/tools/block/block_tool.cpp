@@ -6,6 +6,7 @@
 #include "host/db/block_reference.h"
 #include "src/framework/source_file.h"
 #include "src/manager/auxiliary_scale.h"
+#include "src/ui/browse_file_dialog.h"
 
 using Descriptor = CONTENT_DROP_DESCRIPTOR;
 
@@ -191,4 +192,8 @@ HRESULT CDravBlockTool::put_Rotation(double value) {
 
 HRESULT CDravBlockTool::get_Explode(VARIANT_BOOL* value) {
   return IsXref() ? Answer(value, VARIANT_FALSE) : GetPropertyBool(DISPID_BLOCK_EXPLODE, value);
+}
+
+std::unique_ptr<CPropertyDialog> CDravBlockTool::CreatePropertyDialog(DISPID id) {
+  return id == DISPID_BLOCK_SOURCE_FILE ? std::make_unique<CBrowseFileDialog>(id) : nullptr;
 }

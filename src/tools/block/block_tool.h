@@ -75,6 +75,8 @@ class CDravBlockTool : public CDravContentTool,
                                   uint32_t mode) override;
   void OnEndDrop(bool completed) override;
 
+  std::unique_ptr<CPropertyDialog> CreatePropertyDialog(DISPID id) override;
+
   DropEffect GetDropEffect(const PaletteDropData& drop, uint32_t keyState) const override;
   ErrorStatus CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
                                       NewTools& tools) override;

@@ -3,11 +3,13 @@
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
 #include "host/db/symbol_services.h"
+#include "host/imaging/image_files.h"
 #include "host/imaging/raster_image.h"
 #include "platform/user/user.h"
 #include "src/framework/source_file.h"
 #include "src/manager/tool_paths.h"
 #include "src/resources/resource_library.h"
+#include "src/tools/raster/image_filters.h"
 
 using Descriptor = CONTENT_DROP_DESCRIPTOR;
 
@@ -129,4 +131,11 @@ ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descrip
                    .name = name};
   }
   return eOk;
+}
+
+std::unique_ptr<CPropertyDialog> CDravRasterTool::CreatePropertyDialog(DISPID id) {
+  if (id != DISPID_RASTER_SOURCE_FILE) return nullptr;
+  return std::make_unique<CBrowseFileDialog>(id, IDS_SELECT_IMAGE,
+                                             BuildImageFileFilter(HvImageFormats()),
+                                             CBrowseFileDialog::kRasterImage);
 }

@@ -35,6 +35,8 @@ class CDravRasterTool : public CDravContentTool,
   ErrorStatus BuildDropDescriptor(DvDbDatabase* database, CONTENT_DROP_DESCRIPTOR* descriptor,
                                   uint32_t mode) override;
 
+  std::unique_ptr<CPropertyDialog> CreatePropertyDialog(DISPID id) override;
+
   DropEffect GetDropEffect(const PaletteDropData& drop, uint32_t keyState) const override;
   ErrorStatus CreateToolsFromFiles(const PaletteDropData& drop, NewTools& tools) override;
   ErrorStatus CreateToolsFromEntities(const DvDbObjectIdArray& ids, const PaletteDropData& drop,
