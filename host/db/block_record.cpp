@@ -39,6 +39,13 @@ void DvDbBlockTableRecord::visitFields(DvDbFieldVisitor& visit) {
   visit(L"annotative", annotative_);
   visit(L"path", pathName_);
   visit(L"overlay", overlaid_);
+  visit(L"represents", represented_, desc());
+}
+
+bool DvDbBlockTableRecord::hasSoundFields() const {
+  const auto* original = Peek<DvDbBlockTableRecord>(represented_);
+  return !original ||
+         (!isModelSpace() && !original->isModelSpace() && original->represented_.isNull());
 }
 
 CString NewAnonymousBlockName(const DvDbDatabase& database) {

@@ -29,6 +29,9 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
   bool isModelSpace() const { return EqualsNoCase(name(), kModelSpace); }
   // Made by the host for one use. Its name means nothing in another drawing.
   bool isAnonymous() const { return name().View().starts_with(L'*') && !isModelSpace(); }
+  // The dynamic block that this one shows in one of its states; null for any other block.
+  DvDbObjectId representedBlock() const { return represented_; }
+  void setRepresentedBlock(DvDbObjectId block) { write(represented_, block); }
 
   // An external reference shows the model space of another file. An overlaid one is left behind
   // when its drawing becomes an external reference itself.
@@ -43,6 +46,7 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
   DbPtr<DvDbEntity> appendDvDbEntity(std::unique_ptr<DvDbEntity> entity);
 
   void visitFields(DvDbFieldVisitor& visit) override;
+  bool hasSoundFields() const override;
 
  private:
   DvGePoint3d origin_;
@@ -52,6 +56,7 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
   bool annotative_ = false;
   CString pathName_;
   bool overlaid_ = false;
+  DvDbObjectId represented_;
 };
 
 CString NewAnonymousBlockName(const DvDbDatabase& database);

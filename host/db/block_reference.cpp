@@ -28,6 +28,11 @@ CString ListedScale(const DvGeScale3d& scale) {
 
 }  // namespace
 
+DvDbObjectId DvDbBlockReference::originalBlockTableRecord() const {
+  const auto* block = Peek<DvDbBlockTableRecord>(block_);
+  return block && block->representedBlock().isValid() ? block->representedBlock() : block_;
+}
+
 DvGeScale3d DvDbBlockReference::scaleFactors() const {
   const auto* annotationScale = Peek<DvDbScale>(annotationScale_);
   return annotationScale ? scale_ * annotationScale->magnification() : scale_;
@@ -112,7 +117,7 @@ void DvDbBlockReference::transformBy(const DvGeMatrix3d& transform) {
 
 DvDbDescription DvDbBlockReference::describe() const {
   DvDbDescription description{L"insert",
-                              {{L"block", RecordName(block_)},
+                              {{L"block", RecordName(originalBlockTableRecord())},
                                {L"at", ListedText(position_)},
                                {L"scale", ListedScale(scaleFactors())},
                                {L"rotation", ListedText(rotation_)}}};

@@ -23,6 +23,8 @@ class DvDbBlockReference : public DvDbEntity {
 
   DvDbObjectId blockTableRecord() const { return block_; }
   void setBlockTableRecord(DvDbObjectId block) { write(block_, block); }
+  // The same, unless the reference shows a representation: then the dynamic block behind that.
+  DvDbObjectId originalBlockTableRecord() const;
   const DvGePoint3d& position() const { return position_; }
   double rotation() const { return rotation_; }
   void setRotation(double rotation) { write(rotation_, rotation); }

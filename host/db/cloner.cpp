@@ -34,6 +34,12 @@ void DvDbCloner::addEntities(std::span<const DvDbObjectId> entities, DvDbObjectI
   }
 }
 
+void DvDbCloner::addExtensionDictionary(const DvDbObject& of, DvDbObjectId owner) {
+  if (const DvDbObject* dictionary = dvdbPeekObject(of.extensionDictionary())) {
+    plan({.original = dictionary, .owner = owner});
+  }
+}
+
 void DvDbCloner::addRecord(const DvDbSymbolTableRecord& record, DuplicateRecordCloning rule) {
   const auto* block = dynamic_cast<const DvDbBlockTableRecord*>(&record);
   const bool prefixed =

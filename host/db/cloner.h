@@ -19,6 +19,7 @@ class DvDbCloner {
       : target_(target), prefix_(prefix) {}
 
   void addEntities(std::span<const DvDbObjectId> entities, DvDbObjectId block);
+  void addExtensionDictionary(const DvDbObject& of, DvDbObjectId owner);
   void addRecord(const DvDbSymbolTableRecord& record, DuplicateRecordCloning rule);
   // Has everything that an object of the target owns erased.
   void clear(DvDbObjectId owner);

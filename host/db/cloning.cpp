@@ -3,6 +3,7 @@
 #include "host/db/block_record.h"
 #include "host/db/block_reference.h"
 #include "host/db/cloner.h"
+#include "host/db/dynamic/representation.h"
 #include "host/db/host_services.h"
 
 namespace {
@@ -37,6 +38,9 @@ DbPtr<DvDbBlockTableRecord> DefineBlock(DvDbDatabase& target, std::wstring_view 
   DvDbCloner cloner(target, prefix);
   cloner.clear(block.id());
   cloner.addEntities(entities, block.id());
+  if (const DvDbObject* modelSpace = dvdbPeekObject(ModelSpaceId(source))) {
+    cloner.addExtensionDictionary(*modelSpace, block.id());
+  }
   if (const ErrorStatus status = cloner.run(); status != eOk) {
     if (isNew) block->erase();
     return status;
@@ -91,9 +95,12 @@ ErrorStatus DvDbDatabase::wblockCloneObjects(std::span<const DvDbObjectId> ids, 
       cloner.addEntities({&id, 1}, owner);
     }
   }
-  const ErrorStatus status = cloner.run();
-  if (status == eOk) mapping = cloner.mapping();
-  return status;
+  if (const ErrorStatus status = cloner.run(); status != eOk) return status;
+  mapping = cloner.mapping();
+  if (rule == kDrcReplace) {
+    for (const DvDbObjectId id : ids) dvdbRefreshRepresentationsOf(mapping.at(id));
+  }
+  return eOk;
 }
 
 ErrorStatus DvDbDatabase::wblock(std::unique_ptr<DvDbDatabase>& drawing, DvDbObjectId block) const {
@@ -103,7 +110,10 @@ ErrorStatus DvDbDatabase::wblock(std::unique_ptr<DvDbDatabase>& drawing, DvDbObj
   made->header_.insbase = record->origin();
   made->header_.insunits = record->blockInsertUnits() > 0 ? record->blockInsertUnits() : insunits();
   made->header_.annotativeDwg = record->annotative();
-  const ErrorStatus status = CopyEntities(record->entityIds(), ModelSpaceId(*made)).status;
+  DvDbCloner cloner(*made);
+  cloner.addEntities(record->entityIds(), ModelSpaceId(*made));
+  cloner.addExtensionDictionary(*record, ModelSpaceId(*made));
+  const ErrorStatus status = cloner.run();
   if (status == eOk) drawing = std::move(made);
   return status;
 }
@@ -114,6 +124,7 @@ ErrorStatus DvDbDatabase::insert(DvDbObjectId& block, std::wstring_view name,
   if (existing && existing->isFromExternalReference()) return eExternalReference;
   const auto defined = DefineBlock(*this, name, source, ModelSpaceEntities(source));
   block = defined.id();
+  if (existing) dvdbRefreshRepresentationsOf(block);
   return defined.status();
 }
 

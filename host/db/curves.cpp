@@ -12,6 +12,11 @@ namespace {
 // A flatter segment is straight; its centre would be too far away to compute with.
 constexpr double kLeastBulge = 1e-8;
 
+DvGePoint3d Stretched(const DvGePoint3d& point, const DvDbExtents& frame,
+                      const DvGeMatrix3d& transform) {
+  return frame.contains(point) ? transform * point : point;
+}
+
 }  // namespace
 
 void DvDbPoint::worldDraw(DvGiWorldDraw& draw) const {
@@ -34,6 +39,11 @@ void DvDbLine::worldDraw(DvGiWorldDraw& draw) const { draw.polyline(std::array{s
 void DvDbLine::transformBy(const DvGeMatrix3d& transform) {
   write(start_, transform * start_);
   write(end_, transform * end_);
+}
+
+void DvDbLine::stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) {
+  write(start_, Stretched(start_, frame, transform));
+  write(end_, Stretched(end_, frame, transform));
 }
 
 DvDbDescription DvDbLine::describe() const {
@@ -76,6 +86,17 @@ void DvDbArc::transformBy(const DvGeMatrix3d& transform) {
     *angle = (transform * DvGeVector3d::atAngle(*angle)).angle();
   }
   if (transform.mirrors()) std::swap(startAngle_, endAngle_);
+}
+
+void DvDbArc::stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) {
+  const auto stretchedAt = [&](double angle) {
+    return Stretched(center_ + DvGeVector3d::atAngle(angle) * radius_, frame, transform);
+  };
+  const DvGePoint3d start = stretchedAt(startAngle_), end = stretchedAt(endAngle_);
+  write(center_, Stretched(center_, frame, transform));
+  radius_ = (start - center_).length();
+  startAngle_ = (start - center_).angle();
+  endAngle_ = (end - center_).angle();
 }
 
 DvDbDescription DvDbArc::describe() const {
@@ -146,6 +167,10 @@ void DvDbPolyline::transformBy(const DvGeMatrix3d& transform) {
     vertex.point = transform * vertex.point;
     if (transform.mirrors() && vertex.bulge != 0) vertex.bulge = -vertex.bulge;
   }
+}
+
+void DvDbPolyline::stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) {
+  for (Vertex& vertex : edit(vertices_)) vertex.point = Stretched(vertex.point, frame, transform);
 }
 
 DvDbDescription DvDbPolyline::describe() const {

@@ -24,6 +24,8 @@ class DvDbLine : public DvDbEntity {
   const DvGePoint3d& startPoint() const { return start_; }
   const DvGePoint3d& endPoint() const { return end_; }
 
+  void stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) override;
+
  private:
   DvGePoint3d start_;
   DvGePoint3d end_;
@@ -49,6 +51,8 @@ class DvDbArc : public DvDbEntity {
   DvDbArc(const DvGePoint3d& center, double radius, double startAngle, double endAngle)
       : center_(center), radius_(radius), startAngle_(startAngle), endAngle_(endAngle) {}
 
+  // The arc keeps running about its centre, from its start towards its end.
+  void stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) override;
   bool hasSoundFields() const override { return radius_ >= 0; }
 
  private:
@@ -93,6 +97,8 @@ class DvDbPolyline : public DvDbEntity {
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   bool isClosed() const { return closed_; }
+
+  void stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) override;
 
  private:
   std::vector<Vertex> vertices_;

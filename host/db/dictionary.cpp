@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 
 DV_DEFINE_CLASS(DvDbDictionary, DvDbObject);
+DV_DEFINE_CLASS(DvDbExtensionDictionary, DvDbDictionary);
 
 void DvDbDictionary::Entry::visitFields(DvDbFieldVisitor& visit) {
   visit(L"key", key);
@@ -57,11 +58,17 @@ void DvDbDictionary::remove(std::wstring_view key) {
 
 void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
+  visit(L"hard", hard_);
   std::vector<Entry> list;
   for (const auto& [key, id] : entries_) list.push_back({key, id});
   visit(L"Entry", list);
   entries_.clear();
   for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
+}
+
+DvDbObjectId FindExtensionEntry(const DvDbObject& object, std::wstring_view key) {
+  const auto* dictionary = Peek<DvDbDictionary>(object.extensionDictionary());
+  return dictionary ? dictionary->getAt(key) : DvDbObjectId();
 }
 
 DvDbObjectId FindNamedDictionary(const DvDbDatabase& database, std::wstring_view key) {

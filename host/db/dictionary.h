@@ -31,11 +31,24 @@ class DvDbDictionary : public DvDbObject {
   ErrorStatus setAt(std::wstring_view key, DvDbObjectId id);
   void remove(std::wstring_view key);
 
+  // Kept for applications. This host copies a dictionary's own objects with it either way.
+  bool isTreatElementsAsHard() const { return hard_; }
+  void setTreatElementsAsHard(bool hard) { write(hard_, hard); }
+
   void visitFields(DvDbFieldVisitor& visit) override;
 
  private:
   std::map<CString, DvDbObjectId, LessNoCase> entries_;
+  bool hard_ = false;
 };
+
+// Belongs to the object that owns it, and is saved and cloned with it.
+class DvDbExtensionDictionary : public DvDbDictionary {
+  DV_DECLARE_CLASS();
+};
+
+// What stands under a key in an object's extension dictionary; null for nothing.
+DvDbObjectId FindExtensionEntry(const DvDbObject& object, std::wstring_view key);
 
 // A dictionary in the drawing's named-objects dictionary. The first answers null for one that is
 // missing; the second makes it.

@@ -94,6 +94,11 @@ DvDbExtents DvDbEntity::getGeomExtents() const {
   return collector.extents();
 }
 
+void DvDbEntity::stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) {
+  const DvDbExtents box = getGeomExtents();
+  if (frame.contains(box.minPoint()) && frame.contains(box.maxPoint())) transformBy(transform);
+}
+
 void DvDbEntity::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
   visit(L"layer", layer_, DvDbLayerTableRecord::desc());

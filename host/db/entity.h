@@ -50,6 +50,8 @@ class DvDbEntity : public DvDbObject {
   virtual void worldDraw(DvGiWorldDraw& draw) const = 0;
   // Moves, turns, mirrors or scales evenly. Not every entity can follow an uneven scale.
   virtual void transformBy(const DvGeMatrix3d& transform) = 0;
+  // Transforms only the points inside a frame. Most entities go whole, if all of them is inside.
+  virtual void stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform);
   virtual DvDbDescription describe() const = 0;
   void visitFields(DvDbFieldVisitor& visit) override;
 

@@ -1,6 +1,7 @@
 #include "host/db/object.h"
 
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/util/faults.h"
 #include "platform/text/format.h"
 
@@ -8,6 +9,19 @@ DV_DEFINE_CLASS(DvDbObject, DvRxObject);
 
 DvDbObjectIdArray DvDbObject::ownedIds() const {
   return database() ? database()->ownedBy(objectId()) : DvDbObjectIdArray();
+}
+
+DvDbObjectId DvDbObject::extensionDictionary() const {
+  for (const DvDbObjectId id : ownedIds()) {
+    if (dvdbPeekObject(id)->isA() == DvDbExtensionDictionary::desc()) return id;
+  }
+  return {};
+}
+
+DvDbObjectId DvDbObject::createExtensionDictionary() {
+  assertWriteEnabled();
+  if (const DvDbObjectId id = extensionDictionary(); !id.isNull() || !database()) return id;
+  return database()->addDvDbObject(std::make_unique<DvDbExtensionDictionary>(), objectId()).id();
 }
 
 ErrorStatus DvDbObject::upgradeOpen() {

@@ -23,6 +23,11 @@ class DvDbObject : public DvRxObject {
   // What this object owns and is not erased, oldest first: a table's records, a block's entities.
   DvDbObjectIdArray ownedIds() const;
 
+  // Where applications keep their own data with an object; null until one is created.
+  DvDbObjectId extensionDictionary() const;
+  // Answers the one that the object has, if it has one. Null for an object outside any drawing.
+  DvDbObjectId createExtensionDictionary();
+
   bool isWriteEnabled() const { return !database() || residence_.writer; }
   // Between reading and writing, for the only holder.
   ErrorStatus upgradeOpen();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "host/db/handle.h"
+#include "host/db/object_id.h"
 #include "host/geometry/geometry.h"
 #include "platform/text/cstring.h"
 
@@ -24,7 +26,7 @@ enum ResultType : int16_t {
 
 struct resbuf {
   int16_t restype = RTNONE;
-  std::variant<std::monostate, double, int16_t, int32_t, CString> resval;
+  std::variant<std::monostate, double, int16_t, int32_t, CString, DvGePoint3d, DvDbHandle, DvDbObjectId> resval;
 
   // Null when the value is of another type.
   template <class Value>

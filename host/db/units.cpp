@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "host/db/entity.h"
+
 namespace {
 
 // By the unit's number, from 1. The everyday ones are whole numbers, so that their ratios are
@@ -37,4 +39,11 @@ bool IsKnown(int unit) { return unit >= 1 && unit <= std::ssize(kNanometers); }
 std::optional<double> dvdbGetUnitsConversion(int from, int to) {
   if (!IsKnown(from) || !IsKnown(to)) return std::nullopt;
   return kNanometers[from - 1] / kNanometers[to - 1];
+}
+
+CString dvdbRToS(double distance) { return ListedText(distance); }
+
+CString dvdbAngToS(double angle) {
+  constexpr double kDegreesPerRadian = 180 / kPi;
+  return ListedText(angle * kDegreesPerRadian) + L"\u00B0";
 }

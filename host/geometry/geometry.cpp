@@ -42,6 +42,10 @@ DvGeMatrix3d DvGeMatrix3d::scaling(const DvGeScale3d& scale, const DvGePoint3d& 
   return WithFixedPoint({{scale.sx, 0, 0}, {0, scale.sy, 0}, {0, 0, scale.sz}}, center);
 }
 
+DvGeMatrix3d DvGeMatrix3d::mirroring(const DvGePoint3d& point, double angle) {
+  return rotation(2 * angle, point) * scaling({1, -1, 1}, point);
+}
+
 std::optional<DvGeMatrix3d> DvGeMatrix3d::inverse() const {
   const double factor = 1 / xAxis.dot(Cross(yAxis, zAxis));
   if (!std::isfinite(factor)) return std::nullopt;

@@ -61,6 +61,8 @@ struct DvGeMatrix3d {
   // About the Z axis.
   static DvGeMatrix3d rotation(double angle, const DvGePoint3d& center = {});
   static DvGeMatrix3d scaling(const DvGeScale3d& scale, const DvGePoint3d& center = {});
+  // In the XY plane, about the line that leaves a point at an angle.
+  static DvGeMatrix3d mirroring(const DvGePoint3d& point, double angle);
 
   // Whether the XY plane is turned over.
   bool mirrors() const { return xAxis.x * yAxis.y < xAxis.y * yAxis.x; }
@@ -81,6 +83,10 @@ class DvDbExtents {
   bool isEmpty() const { return min_.x > max_.x; }
   const DvGePoint3d& minPoint() const { return min_; }
   const DvGePoint3d& maxPoint() const { return max_; }
+  // As seen from above.
+  bool contains(const DvGePoint3d& point) const {
+    return point.x >= min_.x && point.x <= max_.x && point.y >= min_.y && point.y <= max_.y;
+  }
 
   void addPoint(const DvGePoint3d& point);
   void addExtents(const DvDbExtents& other);

@@ -1,5 +1,6 @@
 // A drawing to and from its file.
 #include "host/db/block_record.h"
+#include "host/db/dynamic/representation.h"
 #include "host/db/files/dwg_format.h"
 #include "host/db/files/dxf_reader.h"
 #include "host/db/files/soundness.h"
@@ -18,6 +19,10 @@ ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
   bool sound = reader(*text);
   if (const CString problem = sound ? FindNestingProblem(*this) : CString(); !problem.IsEmpty()) {
     readReport_ = problem;
+    sound = false;
+  }
+  if (sound && !dvdbCreateMissingRepresentations(*this)) {
+    readReport_ = L"too many of its dynamic blocks are yet to be evaluated";
     sound = false;
   }
   endJournal(!sound);

@@ -1,0 +1,152 @@
+#include <utility>
+
+#include "host/db/database.h"
+#include "host/util/xml_functions.h"
+#include "platform/scope_exit.h"
+#include "src/tools/block/object_filer.h"
+#include "src/tools/block/object_filer_names.h"
+
+using namespace DvUt;
+using namespace object_xml;
+
+namespace {
+
+// Each reads the child of a "Resbuf" that holds a value of its type.
+bool ReadValue(const IXMLDOMNode* node, double& real) {
+  return GetChildNodeValue(node, kReal, real) && std::isfinite(real);
+}
+
+bool ReadValue(const IXMLDOMNode* node, std::integral auto& integer) {
+  return GetChildNodeValue(node, kLong, integer);
+}
+
+bool ReadValue(const IXMLDOMNode* node, CString& text) {
+  return GetChildNodeValue(node, kText, text);
+}
+
+bool ReadValue(const IXMLDOMNode* node, DvDbHandle& handle) {
+  const auto text = GetChildNodeValue<CString>(node, kHandle);
+  return text && FromFieldText(*text, handle);
+}
+
+bool ReadValue(const IXMLDOMNode* node, DvGePoint3d& point) {
+  const XmlNode coordinates = GetChildNode(node, kPoint);
+  return GetChildNodeValue(coordinates, L"X", point.x) &&
+         GetChildNodeValue(coordinates, L"Y", point.y) &&
+         GetChildNodeValue(coordinates, L"Z", point.z);
+}
+
+// Whether a group code without a value is complete as it stands.
+bool MayBeEmpty(int16_t code) {
+  const DwgDataType type = dvdbGroupCodeToType(code);
+  return type != kDwgNull && type != kDwgBinary && type != kDwgUnknown;
+}
+
+}  // namespace
+
+std::unique_ptr<DvDbObject> CDravObjectFiler::CreateObjectFromClassInfo(
+    const IXMLDOMNode* classInfo) {
+  const DvRxClass* kind =
+      DvRxClass::find(GetAttributeValue<CString>(classInfo, kClassName).value_or(L""));
+  if (kind != DvDbDictionary::desc() && kind != DvDbXrecord::desc()) return nullptr;
+  return DowncastOwned<DvDbObject>(kind->create());
+}
+
+bool CDravObjectFiler::ReadObject(const IXMLDOMNode* node, DvDbObject& object, uint32_t flags) {
+  const ScopedValue nested(depth_, depth_ + 1);
+  const auto writtenId = GetAttributeValue<int64_t>(node, kObjectId);
+  const XmlNode data = GetChildNode(node, kObjectData);
+  if (!writtenId || !data || !node->IsNamedNoCase(kObject) || !GetChildNode(node, kClassInfo) ||
+      !object.database() || depth_ > kDeepestNesting) {
+    return false;
+  }
+  if (flags & kBaseData) {
+    read_.emplace(*writtenId, object.objectId());
+    const XmlNode base = GetChildNode(data, kBase);
+    if (base && !ReadBaseData(base, object)) return false;
+  }
+  const XmlNode extension = GetChildNode(data, kExtension);
+  if (!(flags & kExtensionDictionary) || !extension) return true;
+  const auto dictionary = OpenForWrite<DvDbDictionary>(object.createExtensionDictionary());
+  return dictionary && ReadBaseData(extension, *dictionary);
+}
+
+bool CDravObjectFiler::ReadBaseData(const IXMLDOMNode* parent, DvDbObject& object) {
+  if (auto* dictionary = dynamic_cast<DvDbDictionary*>(&object)) {
+    return ReadDictionary(GetChildNode(parent, kDictionary), *dictionary);
+  }
+  auto* record = dynamic_cast<DvDbXrecord*>(&object);
+  return record && ReadXrecord(parent, *record);
+}
+
+bool CDravObjectFiler::ReadDictionary(const IXMLDOMNode* node, DvDbDictionary& dictionary) {
+  if (!node) return false;
+  if (const auto hard = GetAttributeValue<bool>(node, kHard)) {
+    dictionary.setTreatElementsAsHard(*hard);
+  }
+  for (const XmlNode& entry : GetChildNodes(GetChildNode(node, kEntries), kEntry)) {
+    const CString key = entry->Attribute(kKeyName).value_or(L"");
+    if (key.IsEmpty() || dictionary.setAt(key, ReadLink(entry, dictionary)) != eOk) return false;
+  }
+  return true;
+}
+
+bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& record) {
+  const XmlNode node = GetChildNode(parent, kXrecord);
+  if (!node) return false;
+  if (const auto style = GetAttributeValue<int32_t>(node, kMergeStyle)) record.setMergeStyle(*style);
+  const XmlNode values = GetChildNode(parent, kResbufs);
+  if (!values) return true;
+
+  std::vector<resbuf> chain;
+  for (const XmlNode& element : GetChildNodes(values, kResbuf)) {
+    std::optional<resbuf> value = ReadResbuf(element, record);
+    if (!value) return false;
+    chain.push_back(std::move(*value));
+  }
+  return !chain.empty() && record.setFromRbChain(chain) == eOk;
+}
+
+std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
+                                                   const DvDbXrecord& record) {
+  const auto code = GetAttributeValue<int32_t>(node, kRestype);
+  if (!code || !std::in_range<int16_t>(*code)) return std::nullopt;
+  resbuf value = dvutNewRb(static_cast<int16_t>(*code));
+  const auto read = [&]<class Type>(Type& content) {
+    if constexpr (std::same_as<Type, std::monostate>) {
+      return MayBeEmpty(value.restype);
+    } else if constexpr (std::same_as<Type, DvDbObjectId>) {
+      const XmlNode link = GetChildNode(node, kObjectRef);
+      if (link) content = ReadLink(link, record);
+      return !link || !content.isNull();
+    } else {
+      return ReadValue(node, content);
+    }
+  };
+  if (!std::visit(read, value.resval)) return std::nullopt;
+  return value;
+}
+
+DvDbObjectId CDravObjectFiler::ReadLink(const IXMLDOMNode* link, const DvDbObject& holder) {
+  const auto writtenId = GetAttributeValue<int64_t>(link, kObjectId);
+  if (!writtenId) return {};
+  if (const auto known = read_.find(*writtenId); known != read_.end()) return known->second;
+
+  const IXMLDOMNode* node = FindObjectNode(*writtenId);
+  const auto object = holder.database()->addDvDbObject(
+      CreateObjectFromClassInfo(GetChildNode(node, kClassInfo)), holder.objectId());
+  return object && ReadObject(node, *object, kBaseData) ? object.id() : DvDbObjectId();
+}
+
+// An element without a number hides those after it.
+const IXMLDOMNode* CDravObjectFiler::FindObjectNode(int64_t writtenId) {
+  if (objectNodes_.empty()) {
+    for (const XmlNode& node : GetChildNodes(root_, kObject)) {
+      const auto id = GetAttributeValue<int64_t>(node, kObjectId);
+      if (!id) break;
+      objectNodes_.emplace(*id, node);
+    }
+  }
+  const auto found = objectNodes_.find(writtenId);
+  return found == objectNodes_.end() ? nullptr : found->second;
+}
