@@ -1,0 +1,78 @@
+#include "src/tools/block/object_info.h"
+
+#include "host/db/dynamic/representation.h"
+#include "host/util/xml_functions.h"
+#include "platform/scope_exit.h"
+#include "src/manager/tool_utils.h"
+#include "src/tools/block/dynamic_reference.h"
+#include "src/tools/block/object_filer.h"
+
+namespace {
+
+constexpr std::wstring_view kObjectInfo = L"ObjectInfo";
+constexpr std::wstring_view kObjectsRoot = L"Objects";
+constexpr std::wstring_view kReferencePath = L"BlockReference/Object";
+
+ErrorStatus RefreshRepresentation(DvDbBlockReference& reference) {
+  DvDbBlockRepresentation representation(reference);
+  const ErrorStatus status = representation.createRepresentation();
+  return status == eOk ? representation.refreshRepresentation() : status;
+}
+
+}  // namespace
+
+void CObjectInfo::Load(const IXMLDOMNode* blockNode) {
+  const XmlNode saved = DvUt::GetChildNode(blockNode, kObjectInfo);
+  element_ = saved ? saved->Clone() : XmlNode();
+}
+
+void CObjectInfo::Save(IXMLDOMNode* blockNode) const {
+  if (!element_ || !blockNode) return;
+  DvTcRemoveChildElements(kObjectInfo, blockNode);
+  blockNode->AppendChild(element_->Clone());
+}
+
+bool CObjectInfo::CaptureReferenceState(DvDbObjectId id) {
+  const auto reference = OpenForWrite<DvDbBlockReference>(id);
+  return reference && CaptureDynamicState(*reference);
+}
+
+bool CObjectInfo::CaptureDynamicState(DvDbBlockReference& reference) {
+  if (!DvDbBlockRefContext(reference).isEnhancedBlock()) return true;
+  const bool upgraded = reference.upgradeOpen() == eOk;
+  const ScopeExit downgrade([&] {
+    if (upgraded) reference.downgradeOpen();
+  });
+  std::optional<CUnscaledReference> unscaled;
+  if (reference.isWriteEnabled()) unscaled.emplace(reference);
+  return WriteObjectInfo(reference);
+}
+
+bool CObjectInfo::WriteObjectInfo(const DvDbBlockReference& reference) {
+  XmlNode element;
+  if (!reference.extensionDictionary().isNull()) {
+    element = DvTcCreateXmlElement(kObjectInfo);
+    CDravObjectFiler filer(DvUt::AddChildNode(element, kObjectsRoot));
+    if (!filer.WriteObject(DvUt::AddNestedChildNode(element, kReferencePath), reference,
+                           CDravObjectFiler::kExtensionDictionary)) {
+      return false;
+    }
+  }
+  element_ = std::move(element);
+  return true;
+}
+
+ErrorStatus CObjectInfo::ApplyToReference(DvDbObjectId id) const {
+  if (!element_) return eOk;
+  const ErrorStatus status =
+      ChangeDynamicState(id, [this](DvDbBlockReference& one) { return ReadObjectInfo(one); });
+  return status == eWrongObjectType ? eOk : status;
+}
+
+ErrorStatus CObjectInfo::ReadObjectInfo(DvDbBlockReference& reference) const {
+  const XmlNode root = DvUt::GetChildNode(element_, kObjectsRoot);
+  const XmlNode object = DvUt::GetNestedChildNode(element_, kReferencePath);
+  const bool read = root && CDravObjectFiler(root).ReadObject(
+                                object, reference, CDravObjectFiler::kExtensionDictionary);
+  return read ? RefreshRepresentation(reference) : eInvalidInput;
+}

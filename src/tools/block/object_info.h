@@ -1,0 +1,26 @@
+// The state in which a tool inserts its dynamic block: the "ObjectInfo" element, which holds the
+// extension dictionary of a reference. Without one, the block goes in as it was drawn.
+#pragma once
+
+#include "host/db/block_reference.h"
+#include "platform/xml/xml_node.h"
+
+class CObjectInfo {
+ public:
+  bool IsHeld() const { return element_; }
+
+  // In the tool's "Block" element. Both copy, so that no two trees share the element.
+  void Load(const IXMLDOMNode* blockNode);
+  void Save(IXMLDOMNode* blockNode) const;
+
+  // Both have nothing to do for a block that is not dynamic. A capture that fails keeps the element.
+  bool CaptureDynamicState(DvDbBlockReference& reference);
+  bool CaptureReferenceState(DvDbObjectId reference);
+  ErrorStatus ApplyToReference(DvDbObjectId reference) const;
+
+ private:
+  bool WriteObjectInfo(const DvDbBlockReference& reference);
+  ErrorStatus ReadObjectInfo(DvDbBlockReference& reference) const;
+
+  XmlNode element_;
+};
