@@ -26,7 +26,9 @@ enum ResultType : int16_t {
 
 struct resbuf {
   int16_t restype = RTNONE;
-  std::variant<std::monostate, double, int16_t, int32_t, CString, DvGePoint3d, DvDbHandle, DvDbObjectId> resval;
+  std::variant<std::monostate, double, int16_t, int32_t, CString, DvGePoint3d, DvDbHandle,
+               DvDbObjectId>
+      resval;
 
   // Null when the value is of another type.
   template <class Value>

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::wstring_view kDynamicPropertyElement = L"DynamicProperty";
-
 bool IsRead(const CProp& property) {
   return property.IsFlagSet(PROPF_PERSIST) || property.IsFlagSet(PROPF_PERSIST_IF_ENABLED);
 }

@@ -9,6 +9,8 @@
 #include "src/property/prop_bag.h"
 #include "src/ui/property_dialog.h"
 
+inline constexpr std::wstring_view kDynamicPropertyElement = L"DynamicProperty";
+
 // The dynamic properties of one group are saved under one element of the tool's node.
 struct DVTCTOOLS_DYNAMICPROP_GROUP {
   std::wstring_view path;

@@ -17,6 +17,8 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageImageNotFound, IDS_IMAGE_NOT_FOUND},
     {kMessageImageNotReadable, IDS_IMAGE_NOT_READABLE},
     {kMessageTableFailed, IDS_TABLE_FAILED},
+    {kMessageStateNotReadable, IDS_BLOCK_STATE_NOT_READABLE},
+    {kMessageStateNotCaptured, IDS_BLOCK_STATE_NOT_CAPTURED},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ enum MessageCode : int32_t {
   kMessageImageNotFound = 7,     // file
   kMessageImageNotReadable = 8,  // file
   kMessageTableFailed = 9,
+  kMessageStateNotReadable = 10,  // block
+  kMessageStateNotCaptured = 11,  // block
 };
 
 struct ERROR_MESSAGE {

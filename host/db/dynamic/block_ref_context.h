@@ -20,8 +20,8 @@ class DvDbBlockRefContext {
   std::optional<DvDbEvalVariant> getProperty(DvDbEvalNodeId node, std::wstring_view name) const;
 
   ErrorStatus makeNodeActive(DvDbEvalNodeId node);
-  // Gives a property of the active node the legal value closest to this one, and makes the reference
-  // show it. Hatches keep their boundaries until the application has them traced again.
+  // Gives a property of the active node the legal value closest to this one, and makes the
+  // reference show it. Hatches keep their boundaries until the application has them traced again.
   ErrorStatus evaluateActiveNode(std::wstring_view name, const DvDbEvalVariant& value);
 
  private:

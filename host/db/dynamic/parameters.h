@@ -46,7 +46,8 @@ class DvDbBlockParameter : public DvDbObject {
   using Descriptors = std::vector<DvDbBlkParamPropertyDescriptor>;
 
   virtual Descriptors properties() const = 0;
-  // Where the parameter is for these values, one for each property. Nothing when it cannot be there.
+  // Where the parameter is for these values, one for each property. Nothing when it cannot be
+  // there.
   virtual std::optional<DvDbBlockMotion> motion(std::span<const double> values) const = 0;
   const DvDbBlockActions& actions() const { return actions_; }
 

@@ -1,6 +1,6 @@
 // Block tools from dropped references, drawing files and web links; and how a block tool looks on
 // its palette.
-#include "host/db/block_reference.h"
+#include "host/db/dynamic/block_ref_context.h"
 #include "host/editor/editor.h"
 #include "host/imaging/image_files.h"
 #include "src/manager/block_import.h"
@@ -16,8 +16,15 @@ namespace {
 
 constexpr std::wstring_view kDrawingExtension = L".dwg";
 constexpr std::wstring_view kXrefBadge = L"RCDATA_16_XATTAC";
+constexpr std::wstring_view kDynamicBadge = L"IDB_DYNAMIC_BLOCK";
 
-enum SortKey : int32_t { kSortsFirst, kSortsAsBlock, kSortsAsDrawing, kSortsAsXref };
+enum SortKey : int32_t {
+  kSortsFirst,
+  kSortsAsBlock,
+  kSortsAsDrawing,
+  kSortsAsXref,
+  kSortsAsDynamicBlock
+};
 
 struct DroppedBlockKinds {
   bool plain = false;
@@ -72,6 +79,13 @@ bool TakeNamedBlock(const CString& drawing, BlockToolDropInfo& info) {
   }
   info.sourceFile = drawing;
   return true;
+}
+
+void TakeDynamicState(DvDbBlockReference& reference, BlockToolDropInfo& info) {
+  if (!DvDbBlockRefContext(reference).isEnhancedBlock()) return;
+  info.blockTypeEx = kDynamicBlock;
+  info.reference = &reference;
+  info.overlay = {{}, kDynamicBadge, kResourceLibraryName};
 }
 
 bool TakeXref(const CString& drawing, const CString& savedPath, BlockToolDropInfo& info) {
@@ -178,14 +192,15 @@ ErrorStatus CDravBlockTool::CreateToolFromBlockReference(const DvDbObjectIdArray
     // Content from a browser is a mere sample; only a drawing's own reference has a look to keep.
     if (drop.kind == PaletteDropData::kDrawing) TakePlacement(*reference, info);
 
-    const auto block = OpenForRead<DvDbBlockTableRecord>(reference->blockTableRecord());
+    const auto block = OpenForRead<DvDbBlockTableRecord>(reference->originalBlockTableRecord());
     if (!block) return block.status();
     info.name = info.blockName = block->name();
     info.description = block->comments();
     if (block->isFromExternalReference()) {
       if (!TakeXref(drawing, block->pathName(), info)) return eKeyNotFound;
-    } else if (!TakeNamedBlock(drawing, info)) {
-      continue;
+    } else {
+      if (!TakeNamedBlock(drawing, info)) continue;
+      TakeDynamicState(*reference, info);
     }
     CreatePaletteTool(info, tools);
   }
@@ -202,9 +217,11 @@ void CDravBlockTool::InitFromDropInfo(const ToolDropInfo& record) {
   SetPropertyInt(DISPID_BLOCK_TYPE_EX, info.blockTypeEx);
   SetPropertyInt(DISPID_BLOCK_INSERT_AS, info.insertAs);
   SetPropertyInt(DISPID_BLOCK_XREF_TYPE, info.xrefType);
+  if (info.reference) ReportCapture(objectInfo_.CaptureDynamicState(*info.reference));
 }
 
 ErrorStatus CDravBlockTool::CreateImages(std::vector<DvTcImage>& images, uint32_t mode) {
+  if (sample_) return CreateImagesFromDatabase(sample_->Drawing(), images);
   const ErrorStatus status = CDravContentTool::CreateImages(images, mode);
   if (status == eOk || !IsWholeDrawing()) return status;
   const std::optional<CString> path = ResolveSourceFile();
@@ -216,12 +233,18 @@ ErrorStatus CDravBlockTool::CreateImages(std::vector<DvTcImage>& images, uint32_
 
 ErrorStatus CDravBlockTool::RefreshOverlayImage() {
   if (!Site()) return eNoPaletteSite;
-  IsXref() ? Site()->SetOverlayImage(kXrefBadge, kProgramButtonResources)
-           : Site()->SetOverlayImage({}, {});
+  if (IsDynamic()) {
+    Site()->SetOverlayImage(kDynamicBadge, kResourceLibraryName);
+  } else if (IsXref()) {
+    Site()->SetOverlayImage(kXrefBadge, kProgramButtonResources);
+  } else {
+    Site()->SetOverlayImage({}, {});
+  }
   return eOk;
 }
 
 int32_t CDravBlockTool::GetSortKey(int32_t) const {
+  if (IsDynamic()) return kSortsAsDynamicBlock;
   if (IsNamedBlock()) return kSortsAsBlock;
   if (IsXref()) return kSortsAsXref;
   const bool asBlock = IsWholeDrawing() && Prop(DISPID_BLOCK_INSERT_AS).Integer() == kInsertAsBlock;

@@ -110,13 +110,18 @@ ErrorStatus CDravBlockTool::WriteBlockToDatabase(DvDbDatabase& database, uint32_
     return status;
 
   dvDocManagerPtr()->setCurDocument(dvDocManagerPtr()->activeDocument());
-  if (!dvCurrentDatabase()) return eNoDatabase;
-  const int targetUnits = dvCurrentDatabase()->insunits();
+  const bool isSample = mode & kRenderSample;
+  if (!dvCurrentDatabase() && !isSample) return eNoDatabase;
+  const int targetUnits = isSample ? int16_t{kUnitsInches} : dvCurrentDatabase()->insunits();
+  const int sourceUnits = isSample || IsXref() ? targetUnits : SourceUnits();
   // For a paste it is the host that turns the reference, by the descriptor.
-  const double rotation = mode & kRenderForImages ? Prop(DISPID_BLOCK_ROTATION).Number() : 0;
-  const DvTcInsertedReference reference = DvTcInsertBlockReference(
-      BlockName(), database, IsXref() ? targetUnits : SourceUnits(), targetUnits, {}, rotation);
+  const double rotation =
+      mode & (kRenderForImages | kRenderSample) ? Prop(DISPID_BLOCK_ROTATION).Number() : 0;
+  const DvTcInsertedReference reference =
+      DvTcInsertBlockReference(BlockName(), database, sourceUnits, targetUnits, {}, rotation);
   if (reference.status != eOk) return reference.status;
+  if (const ErrorStatus status = ApplyDynamicState(reference.id, mode); status != eOk)
+    return status;
 
   const bool pasted = mode & (kRenderForDrag | kRenderForRun);
   if (pasted && Prop(DISPID_BLOCK_EXPLODE).Integer() && IsExplodable())

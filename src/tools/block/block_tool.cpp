@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "host/db/block_reference.h"
+#include "host/util/xml_functions.h"
 #include "src/framework/source_file.h"
 #include "src/manager/auxiliary_scale.h"
+#include "src/tools/block/parameter_property.h"
 #include "src/ui/browse_file_dialog.h"
 
 using Descriptor = CONTENT_DROP_DESCRIPTOR;
@@ -61,19 +62,30 @@ CDravBlockTool::CDravBlockTool()
     : CDravContentTool({.kindName = IDS_BLOCK_KIND,
                         .layerHiddenMessage = IDS_BLOCK_LAYER_HIDDEN,
                         .entityClass = DvDbBlockReference::desc()}) {
-  CreateProperties(kBlockProperties, kBlockCategory, L"Block");
+  CreateProperties(kBlockProperties, kBlockCategory, kBlockElement);
+  AddDynamicPropertyGroup({kParametersElement, kParameterGroup});
   Prop(DISPID_LINETYPE_SCALE).SetEnabled(false);
 }
 
 void CDravBlockTool::Reset() {
   CDravContentTool::Reset();
+  objectInfo_ = {};
+  sample_.reset();
   promptsForAttributes_ = false;
 }
 
 HRESULT CDravBlockTool::Load(IXMLDOMNode* toolNode) {
   const HRESULT loaded = CDravContentTool::Load(toolNode);
-  if (SUCCEEDED(loaded)) RepairProperties();
+  if (FAILED(loaded)) return loaded;
+  RepairProperties();
+  LoadDynamicProperties(toolNode);
   return loaded;
+}
+
+HRESULT CDravBlockTool::Save(IXMLDOMNode* toolNode) {
+  const HRESULT saved = CDravContentTool::Save(toolNode);
+  if (SUCCEEDED(saved)) objectInfo_.Save(DvUt::GetChildNode(toolNode, kBlockElement));
+  return saved;
 }
 
 void CDravBlockTool::RepairProperties() {
@@ -108,6 +120,7 @@ bool CDravBlockTool::FillPredefinedValues(DISPID id) {
 
 bool CDravBlockTool::OnBeginEdit(EditMode mode) {
   CDravContentTool::OnBeginEdit(mode);
+  RebuildDynamicProperties();
   UpdateExplodeProperty();
   if (mode == EditMode::kSeveralTools) {
     FillPredefinedValues(DISPID_BLOCK_INSERT_AS);
@@ -135,6 +148,7 @@ HRESULT CDravBlockTool::PointAt(DISPID id, const CString& text) {
 }
 
 void CDravBlockTool::OnBlockChanged() {
+  ResetDynamicState();
   RefreshOverlayImage();
   UpdateExplodeProperty();
   PostMessageW(ToolsManager().PropertiesWindow(), kRereadPropertiesMessage);
@@ -186,7 +200,9 @@ HRESULT CDravBlockTool::put_AuxiliaryScale(BSTR value) {
 HRESULT CDravBlockTool::put_Rotation(double value) {
   const double old = Prop(DISPID_BLOCK_ROTATION).Number();
   const HRESULT stored = SetPropertyDouble(DISPID_BLOCK_ROTATION, value);
-  if (value != old) UpdateImages();
+  if (value == old) return stored;
+  if (sample_ && sample_->SetRotation(value) != eOk) return S_FALSE;
+  UpdateImages();
   return stored;
 }
 

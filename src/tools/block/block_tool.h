@@ -6,11 +6,12 @@
 
 #include "host/db/block_record.h"
 #include "src/framework/content_tool.h"
+#include "src/tools/block/object_info.h"
+#include "src/tools/block/sample_reference.h"
 #include "src/typelib/block_tool_interface.h"
 
-class DvDbBlockReference;
-
 enum BlockType : int32_t { kNamedBlock = 1, kWholeDrawing = 2 };
+enum BlockTypeEx : int32_t { kDynamicBlock = 0x1 };
 enum InsertAs : int32_t { kInsertAsBlock = 1, kInsertAsXref = 2 };
 
 struct BlockToolDropInfo : ToolDropInfo {
@@ -22,6 +23,7 @@ struct BlockToolDropInfo : ToolDropInfo {
   int32_t blockTypeEx = 0;
   InsertAs insertAs = kInsertAsBlock;
   int32_t xrefType = 0;
+  DvDbBlockReference* reference = nullptr;  // whose dynamic state is taken over
 };
 
 class CDravBlockTool : public CDravContentTool,
@@ -32,6 +34,7 @@ class CDravBlockTool : public CDravContentTool,
   CDravBlockTool();
 
   HRESULT Load(IXMLDOMNode* toolNode) override;
+  HRESULT Save(IXMLDOMNode* toolNode) override;
   void Reset() override;
   HRESULT SetValue(DISPID id, const VARIANT& value) override;
   HRESULT CustomizeContextMenu(MenuStage stage, HMENU menu, uint32_t commandBase) override;
@@ -67,8 +70,16 @@ class CDravBlockTool : public CDravContentTool,
   }
 
   bool OnBeginEdit(EditMode mode) override;
+  bool OnEndEdit(EditMode mode, bool cancelled) override;
   void OnOperationEnd() override { source_.reset(); }
   bool FillPredefinedValues(DISPID id) override;
+
+  std::unique_ptr<CPropDynamic> CreateDynamicProperty(DVTCTOOLS_PROPTYPE type,
+                                                      int32_t groupId) override;
+  bool SetDynamicPropertyValue(CPropDynamic& property, const VARIANT& value) override;
+  void OnDynamicPropertyChanged(CPropDynamic& property) override;
+  bool ReadDynamicPropertyKey(IXMLDOMNode* key, CPropDynamic& property) override;
+  bool WriteDynamicPropertyKey(IXMLDOMNode* key, const CPropDynamic& property) override;
 
   uint32_t GetRenderFlags(uint32_t mode) const override;
   ErrorStatus BuildDropDescriptor(DvDbDatabase* database, CONTENT_DROP_DESCRIPTOR* descriptor,
@@ -89,10 +100,18 @@ class CDravBlockTool : public CDravContentTool,
   int32_t GetSortKey(int32_t mode) const override;
 
  private:
+  // Beside those of RenderMode.
+  static constexpr uint32_t kRenderAndCapture = 0x8;  // takes the new reference's state back
+  static constexpr uint32_t kRenderSample = 0x10;     // in the block's own units
+
+  static constexpr std::wstring_view kBlockElement = L"Block";
+  static constexpr std::wstring_view kParametersElement = L"DynamicProperties";
+
   const CString& BlockName() const { return Prop(DISPID_BLOCK_NAME).Text(); }
   const CString& SourceFile() const { return Prop(DISPID_BLOCK_SOURCE_FILE).Text(); }
   bool IsNamedBlock() const { return Prop(DISPID_BLOCK_TYPE).Integer() == kNamedBlock; }
   bool IsWholeDrawing() const { return Prop(DISPID_BLOCK_TYPE).Integer() == kWholeDrawing; }
+  bool IsDynamic() const { return Prop(DISPID_BLOCK_TYPE_EX).Integer() & kDynamicBlock; }
   bool IsXref() const {
     return IsWholeDrawing() && Prop(DISPID_BLOCK_INSERT_AS).Integer() == kInsertAsXref;
   }
@@ -119,6 +138,16 @@ class CDravBlockTool : public CDravContentTool,
   ErrorStatus CopyDefinition(DvDbDatabase& target, bool replace, uint32_t mode);
   int SourceUnits();
 
+  // block_dynamic.cpp
+  bool SourceBlockIsDynamic();
+  std::optional<CSampleReference> CreateScratchReference();
+  void RebuildDynamicProperties();
+  void ResetDynamicState();
+  void LoadDynamicProperties(IXMLDOMNode* toolNode);
+  ErrorStatus ApplyDynamicState(DvDbObjectId reference, uint32_t mode);
+  // Tells the user of a failure, and answers its argument.
+  bool ReportCapture(bool captured) const;
+
   // block_drops.cpp
   ErrorStatus CreateToolFromDrawingFile(std::span<const CString> paths, InsertAs insertAs,
                                         NewTools& tools);
@@ -130,6 +159,8 @@ class CDravBlockTool : public CDravContentTool,
   ErrorStatus RedefineBlockInCurrentDrawing();
 
   std::unique_ptr<DvDbDatabase> source_;  // until the operation ends
+  CObjectInfo objectInfo_;
+  std::optional<CSampleReference> sample_;  // until the edit ends
   bool promptsForAttributes_ = false;
   uint32_t menuCommandBase_ = 0;
 };

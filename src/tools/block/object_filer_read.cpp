@@ -94,7 +94,8 @@ bool CDravObjectFiler::ReadDictionary(const IXMLDOMNode* node, DvDbDictionary& d
 bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& record) {
   const XmlNode node = GetChildNode(parent, kXrecord);
   if (!node) return false;
-  if (const auto style = GetAttributeValue<int32_t>(node, kMergeStyle)) record.setMergeStyle(*style);
+  if (const auto style = GetAttributeValue<int32_t>(node, kMergeStyle))
+    record.setMergeStyle(*style);
   const XmlNode values = GetChildNode(parent, kResbufs);
   if (!values) return true;
 

@@ -13,7 +13,8 @@ class CObjectInfo {
   void Load(const IXMLDOMNode* blockNode);
   void Save(IXMLDOMNode* blockNode) const;
 
-  // Both have nothing to do for a block that is not dynamic. A capture that fails keeps the element.
+  // Both have nothing to do for a block that is not dynamic. A capture that fails keeps the
+  // element.
   bool CaptureDynamicState(DvDbBlockReference& reference);
   bool CaptureReferenceState(DvDbObjectId reference);
   ErrorStatus ApplyToReference(DvDbObjectId reference) const;

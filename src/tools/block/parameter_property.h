@@ -1,5 +1,5 @@
-// A property of a dynamic block's parameter as a property of the tool: what the palette shows of it,
-// which values it takes, and the key by which it is known again in the tool's XML.
+// A property of a dynamic block's parameter as a property of the tool: what the palette shows of
+// it, which values it takes, and the key by which it is known again in the tool's XML.
 #pragma once
 
 #include <memory>

@@ -96,10 +96,10 @@ TEST(DynamicBlock, LookupSetsOtherPropertiesAndFollowsThem) {
 }
 
 TEST(DynamicBlock, AttributesFollowTheirDefinitionsAndKeepTheirTexts) {
-  const auto drawing = DrawingFrom(
-      R"(<Block name="Tag"><AttributeDefinition tag="NO" position="10,0"/>)" +
-      Graph(R"(<BlockLinearParameter end="10,0"><Move/></BlockLinearParameter>)") +
-      R"(</Block><BlockReference block="Tag" scale="2"><Attribute tag="NO" text="7"/>
+  const auto drawing =
+      DrawingFrom(R"(<Block name="Tag"><AttributeDefinition tag="NO" position="10,0"/>)" +
+                  Graph(R"(<BlockLinearParameter end="10,0"><Move/></BlockLinearParameter>)") +
+                  R"(</Block><BlockReference block="Tag" scale="2"><Attribute tag="NO" text="7"/>
          </BlockReference>)");
   const DvDbObjectId tag = ModelSpaceIds(*drawing)[0];
   Evaluate(tag, 1, L"Distance", Real(15));

@@ -114,7 +114,8 @@ XmlNode Chain(int length, bool allListed) {
     const std::string next = std::to_string(std::min(id + 1, length));
     objects += Record(id, "<Resbuf restype='330'><ObjectRef objectId='" + next + "'/></Resbuf>");
     if (!allListed && id > 1) continue;
-    entries += "<Entry keyName='" + std::to_string(id) + "' objectId='" + std::to_string(id) + "'/>";
+    entries +=
+        "<Entry keyName='" + std::to_string(id) + "' objectId='" + std::to_string(id) + "'/>";
   }
   return Xml("<Tree><Objects>" + objects + "</Objects><Object objectId='0'><DvRxClassInfo/>" +
              "<ObjectData><ExtensionDictionary><Dictionary><Entries>" + entries +

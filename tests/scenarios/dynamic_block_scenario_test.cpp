@@ -1,0 +1,51 @@
+#include "tests/support/scenario.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// A tool of the example's first door, which is 800 wide instead of 900.
+class DoorScenario : public Scenario {
+ protected:
+  DoorScenario() { Drav("open door.dwg\npalette p.dtc\ndrop-entities 1\nsave-palette"); }
+
+  std::string Edit(const std::string& settings) {
+    return Drav("palette p.dtc\nset Door " + settings + "\nsave-palette\nprops Door");
+  }
+  std::string Click() { return Drav("palette p.dtc\nclick Door 0,0\nlist"); }
+};
+
+TEST_F(DoorScenario, DroppedDoorKeepsItsNameItsWidthAndItsParameters) {
+  EXPECT_EQ(Drav("palette p.dtc\ntools"), "1 block Door\n");
+  EXPECT_THAT(folder_.Read(L"p.dtc"), HasSubstr("IDB_DYNAMIC_BLOCK"));
+  EXPECT_THAT(
+      Drav("palette p.dtc\nprops Door"),
+      AllOf(HasSubstr("Width = 800"), HasSubstr("Swing = 1.57"), HasSubstr("Opens = Inward")));
+  EXPECT_THAT(Click(), AllOf(HasSubstr("block=Door"), HasSubstr("extents=-50,-100,850,800")));
+}
+
+TEST_F(DoorScenario, WidthBetweenTwoSizesTakesTheNearestAndRedrawsTheImage) {
+  const std::string image = folder_.Read(L"Images/Door64.PNG");
+  EXPECT_THAT(Edit("Width=1150"), HasSubstr("Width = 1200"));
+  EXPECT_NE(folder_.Read(L"Images/Door64.PNG"), image);
+  EXPECT_THAT(Click(), HasSubstr("extents=-50,-100,1250,1200"));
+  // A hatch that had not followed the leaf would still reach to 900.
+  Edit("Width=0");
+  EXPECT_THAT(Click(), HasSubstr("extents=-50,-100,750,700"));
+}
+
+TEST_F(DoorScenario, StateGoesWithScaleDragExplodingAndTheSavedDrawing) {
+  Edit("Opens=Outward Scale=2");
+  const std::string dragged = Drav("palette p.dtc\ndrag Door 0,0\nsave made.dwg\nlist");
+  EXPECT_THAT(dragged, HasSubstr("extents=-100,-1800,1700,0"));
+  EXPECT_EQ(Drav("open made.dwg\nlist"), dragged);
+  EXPECT_THAT(Drav("open made.dwg\npalette q.dtc\ndrop-entities 1\nprops Door"),
+              AllOf(HasSubstr("Width = 800"), HasSubstr("Opens = Outward")));
+
+  Edit("Opens=Inward Scale=1 Swing=0.5 Explode=Yes");
+  EXPECT_THAT(Click(), AllOf(HasSubstr("radius=800 start=0 end=0.5"), Not(HasSubstr("insert"))));
+}
+
+}  // namespace
