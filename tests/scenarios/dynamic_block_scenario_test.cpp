@@ -36,6 +36,13 @@ TEST_F(DoorScenario, WidthBetweenTwoSizesTakesTheNearestAndRedrawsTheImage) {
   EXPECT_THAT(Click(), HasSubstr("extents=-50,-100,750,700"));
 }
 
+TEST_F(DoorScenario, RotationTurnsTheImageOfTheSample) {
+  Edit("Width=700");
+  const std::string upright = folder_.Read(L"Images/Door64.PNG");
+  Edit("Rotation=1");
+  EXPECT_NE(folder_.Read(L"Images/Door64.PNG"), upright);
+}
+
 TEST_F(DoorScenario, StateGoesWithScaleDragExplodingAndTheSavedDrawing) {
   Edit("Opens=Outward Scale=2");
   const std::string dragged = Drav("palette p.dtc\ndrag Door 0,0\nsave made.dwg\nlist");

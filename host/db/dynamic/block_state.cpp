@@ -38,8 +38,7 @@ std::optional<DvDbBlockMotion> DvDbBlockState::motionOf(const DvDbBlockParameter
 ErrorStatus DvDbBlockState::storeIn(DvDbBlockReference& reference) const {
   std::vector<resbuf> chain;
   for (const auto& [name, value] : values_) {
-    chain.push_back({kDxfText, name});
-    chain.push_back({kDxfReal, value});
+    chain.insert(chain.end(), {{kDxfText, name}, {kDxfReal, value}});
   }
   auto record = std::make_unique<DvDbXrecord>();
   record->setFromRbChain(chain);
