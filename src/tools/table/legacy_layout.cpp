@@ -3,6 +3,7 @@
 #include "host/util/xml_functions.h"
 #include "src/styles/prop_table_cell.h"
 #include "src/tools/table/table_filer.h"
+#include "src/tools/table/template_items.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void ReadLegacyTable(DvDbDatabase& database, DvDbTableTemplate& table, const IXM
                              DvTableBand& (DvDbTableTemplate::*band)(int32_t)) {
     const std::vector<XmlNode> items = list.ItemsIn(element);
     for (int32_t i = 0; i < count && i < std::ssize(items); ++i) {
-      (table.*band)(i).size = DvUt::GetChildNodeValue<double>(items[i], sizeName).value_or(0);
+      SetBandSize((table.*band)(i),
+                  DvUt::GetChildNodeValue<double>(items[i], sizeName).value_or(0));
     }
   };
   readSizes(kRows, L"Height", table.numRows(), &DvDbTableTemplate::editRow);

@@ -1,7 +1,8 @@
+#include <cmath>
 #include <map>
 
-#include "host/db/block_record.h"
 #include "host/db/table/data_link.h"
+#include "src/manager/block_import.h"
 #include "src/styles/grid_line_xml.h"
 #include "src/styles/prop_linetype.h"
 #include "src/styles/prop_text_style.h"
@@ -38,6 +39,11 @@ CStyleIdMap ReadStyles(DvDbDatabase& database, const IXMLDOMNode* list, std::wst
   return ids;
 }
 
+// A number that no drawing can hold leaves its content without a value.
+DvValue ReadReal(double real) {
+  return std::isfinite(real) ? DvValue::fromDouble(real) : DvValue();
+}
+
 DvValue ReadDate(double time) {
   constexpr double kLimit = 0x1p63;
   return std::abs(time) < kLimit ? DvValue::fromDate(static_cast<int64_t>(time)) : DvValue();
@@ -47,13 +53,14 @@ DvValue ReadPoint(const IXMLDOMNode* element) {
   DvGePoint3d point;
   GetChildNodeValue(element, L"X", point.x);
   GetChildNodeValue(element, L"Y", point.y);
-  return GetChildNodeValue(element, L"Z", point.z) ? DvValue::from3dPoint(point)
-                                                   : DvValue::fromPoint(point);
+  const bool hasZ = GetChildNodeValue(element, L"Z", point.z);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return {};
+  return hasZ ? DvValue::from3dPoint(point) : DvValue::fromPoint(point);
 }
 
 DvValue ReadValue(const IXMLDOMNode* element) {
   if (auto number = GetChildNodeValue<int32_t>(element, L"Long")) return DvValue::fromLong(*number);
-  if (auto real = GetChildNodeValue<double>(element, L"Real")) return DvValue::fromDouble(*real);
+  if (auto real = GetChildNodeValue<double>(element, L"Real")) return ReadReal(*real);
   if (auto text = GetChildNodeValue<CString>(element, L"Text")) return DvValue::fromString(*text);
   if (auto text = GetChildNodeValue<CString>(element, L"General")) {
     return DvValue::fromGeneral(*text);
@@ -78,7 +85,7 @@ class TemplateReader {
     DvTableBand& band = table_.editColumn(column);
     GetAttributeValue(element, L"Name", band.name);
     GetAttributeValue(element, L"CellStyle", band.style);
-    GetAttributeValue(element, L"Width", band.size);
+    SetBandSize(band, GetAttributeValue<double>(element, L"Width"));
     ReadFormat(GetChildNode(element, L"Format"), kWhole, column);
   }
 
@@ -86,7 +93,7 @@ class TemplateReader {
     if (row >= table_.numRows()) return;
     DvTableBand& band = table_.editRow(row);
     GetAttributeValue(element, L"CellStyle", band.style);
-    GetAttributeValue(element, L"Height", band.size);
+    SetBandSize(band, GetAttributeValue<double>(element, L"Height"));
     ReadFormat(GetChildNode(element, L"Format"), row, kWhole);
     int32_t column = 0;
     for (const XmlNode& cell : GetChildNodes(GetChildNode(element, L"Cells"), L"Cell")) {
@@ -123,9 +130,8 @@ class TemplateReader {
       return DvCellField{*code};
     }
     if (const auto name = GetChildNodeValue<CString>(element, L"Block")) {
-      // Model space would come to hold the table that shows it.
-      const DvDbObjectId block = FindRecord<DvDbBlockTableRecord>(database_, *name);
-      if (block.isNull() || EqualsNoCase(*name, kModelSpace)) return std::nullopt;
+      const DvDbObjectId block = GetBlockTableRecordId(*name, database_);
+      if (block.isNull()) return std::nullopt;
       return DvCellBlock{block};
     }
     if (const XmlNode link = GetChildNode(element, L"DataLink")) {

@@ -114,6 +114,14 @@ class CDravTableTool : public CDravContentTool,
     return SetPropertyBool(DISPID_TABLE_RETAIN_CELL_STYLES, v);
   }
 
+  // Not part of the automation interface, as the palette never shows this property.
+  HRESULT get_InsertBlocks(VARIANT_BOOL* v) const {
+    return GetPropertyBool(DISPID_TABLE_INSERT_BLOCKS, v);
+  }
+  HRESULT put_InsertBlocks(VARIANT_BOOL v) {
+    return SetPropertyBool(DISPID_TABLE_INSERT_BLOCKS, v);
+  }
+
  protected:
   void* FindInterface(const IID& iid) {
     return FindToolInterface<IDravToolFlyoutShape, IDvDropHook>(iid);

@@ -1,10 +1,17 @@
-// The items of a table template's XML that its writer and its reader name alike.
+// The items of a table's XML that its writer and its readers treat alike.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "host/db/table/table_content.h"
 #include "src/styles/table_format_xml.h"
+
+// A row or column keeps its size when the stored one is missing or is no length.
+inline void SetBandSize(DvTableBand& band, std::optional<double> size) {
+  if (size && std::isfinite(*size) && *size >= 0) band.size = *size;
+}
 
 // Without the grid lines.
 void CellFormatItems(auto&& xml) {

@@ -1,6 +1,8 @@
+#include "src/tools/table/table_tool.h"
+
 #include "host/db/table/data_link.h"
 #include "host/db/table/table.h"
-#include "src/typelib/table_tool_interface.h"
+#include "src/manager/tool_utils.h"
 #include "tests/support/drawings.h"
 #include "tests/support/host_test.h"
 
@@ -55,6 +57,28 @@ TEST_F(TableTool, CountBelowOneIsRefusedAndALargeOneOnlyDrawsAWarning) {
     EXPECT_EQ(tool->put_Rows(rows), S_OK);
     EXPECT_THAT(TakeOutput(), HasSubstr("2000 cells"));
   }
+}
+
+TEST_F(TableTool, ImagesFollowAChangedCountUpToFiveHundredCells) {
+  DvTcImageList& images = AddTool(L"table", L"Table", "<Table/>").GetImageList();
+  const std::pair<int32_t, bool> steps[] = {{501, false}, {500, true}, {500, false}};
+  for (const auto tool = Automation(); const auto& [rows, redrawn] : steps) {
+    images.DeleteAllImages();
+    tool->put_Rows(rows);
+    EXPECT_EQ(images.GetImageCount() > 0, redrawn) << rows;
+  }
+}
+
+TEST_F(TableTool, InsertBlocksIsSavedButNeverShown) {
+  AddTool(L"table", L"Table", "");
+  const auto tool = ToolNamed(L"Table");
+  auto& object = dynamic_cast<CDravTableTool&>(*DvTcGetToolObject(tool));
+  VARIANT_BOOL on = VARIANT_FALSE;
+  EXPECT_EQ(object.put_InsertBlocks(2), S_OK);
+  EXPECT_EQ(object.get_InsertBlocks(&on), S_OK);
+  EXPECT_EQ(on, VARIANT_TRUE);
+  EXPECT_THAT(SavedXml(tool), HasSubstr("<InsertBlocks>1<"));
+  EXPECT_THAT(Run("props Table"), testing::Not(HasSubstr("InsertBlocks")));
 }
 
 TEST_F(TableTool, BreakDirectionIsNamedAfterTheFlow) {
@@ -166,6 +190,28 @@ TEST_F(TableTool, OlderLayoutSurvivesASaveAndMakesItsTable) {
   EXPECT_EQ(table.format(1, 0).gridLine(kHorzTop).mask, DvGridProperty::kLineWeight);
   EXPECT_EQ(table.cell(1, 1).contents.at(0).format.rotation, 0);
   EXPECT_TRUE(table.format(1, 1).isEmpty());
+}
+
+TEST_F(TableTool, NumbersThatNoTableCanHoldAreLeftOutAndTheRestArrives) {
+  const std::string layouts[] = {
+      R"(<Rows NumRows="2"><Row><Height>nan</Height></Row><Row><Height>-5</Height></Row></Rows>
+         <Columns NumColumns="2"><Column><Width>inf</Width></Column></Columns>)",
+      kTwoByTwo +
+          R"(<InsertLabelCells>1</InsertLabelCells><TableTemplate NumRows="2" NumColumns="2">
+        <Columns><Column Width="inf"/><Column Width="-5"/></Columns>
+        <Rows><Row Height="nan"><Cells><Cell><Contents>
+          <Content><value><Real>nan</Real></value></Content>
+          <Content><value><Point><Z>inf</Z></Point></value></Content>
+        </Contents></Cell></Cells></Row></Rows></TableTemplate>)"};
+  for (const std::string& layout : layouts) {
+    DvTcTool& tool = AddTool(L"table", L"Table",
+                             "<Table><Width>8</Width><Height>4</Height>" + layout + "</Table>");
+    const DvDbTableContent& table = Click().content();
+    EXPECT_DOUBLE_EQ(table.column(0).size, 4);
+    EXPECT_DOUBLE_EQ(table.row(0).size, 2);
+    for (const DvCellContent& content : table.cell(0, 0).contents) EXPECT_EQ(content.text(), L"");
+    tool.SetName(L"Tried");
+  }
 }
 
 TEST_F(TableTool, ImpossibleSizeMakesNoTable) {
