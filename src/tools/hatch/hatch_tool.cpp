@@ -84,11 +84,7 @@ CDravHatchTool::CDravHatchTool()
                         .layerHiddenMessage = IDS_HATCH_LAYER_HIDDEN,
                         .flags = kDefaultToolFlags | kPastesWithoutSnapping,
                         .entityClass = DvDbHatch::desc()}) {
-  for (PropertyDef definition : kHatchProperties) {
-    definition.category = kHatchCategory;
-    definition.path = kHatch;
-    CreateProperty(definition);
-  }
+  CreateProperties(kHatchProperties, kHatchCategory, kHatch);
   Prop(DISPID_LINETYPE_SCALE).SetEnabled(false);
 }
 

@@ -50,15 +50,18 @@ bool CDravMLeaderTool::CaptureFromEntity(const DvDbEntity* entity, DvDbDatabase*
     Prop(DISPID_MLEADER_DEFAULT_TEXT).SetValueString(mleader->text());
   }
 
-  if (const CString block = RecordName(settings.blockId); !block.IsEmpty()) {
-    Prop(DISPID_MLEADER_SOURCE_BLOCK).SetValueString(block);
-    if (BlockType() == kUserBlock) {
-      const std::optional<CString> file = SavedDrawingWith(block);
-      file ? SetPropertyString(DISPID_MLEADER_SOURCE_BLOCK_FILE, *file)
-           : put_BlockType(kDetailCallout);
-    }
-  }
+  if (const CString block = RecordName(settings.blockId); !block.IsEmpty()) CaptureBlock(block);
   return CDravGenPropTool::CaptureFromEntity(entity, database);
+}
+
+void CDravMLeaderTool::CaptureBlock(const CString& block) {
+  Prop(DISPID_MLEADER_SOURCE_BLOCK).SetValueString(block);
+  if (BlockType() != kUserBlock) return;
+  if (const std::optional<CString> file = SavedDrawingWith(block)) {
+    SetPropertyString(DISPID_MLEADER_SOURCE_BLOCK_FILE, *file);
+  } else {
+    put_BlockType(kDetailCallout);
+  }
 }
 
 ErrorStatus CDravMLeaderTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids,

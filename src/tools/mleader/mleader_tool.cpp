@@ -121,11 +121,7 @@ CDravMLeaderTool::CDravMLeaderTool()
     : CDravGenPropTool({.layerHiddenMessage = IDS_COMMAND_LAYER_HIDDEN,
                         .flags = kDefaultToolFlags | kIsNotDraggedIntoDrawing,
                         .entityClass = DvDbMLeader::desc()}) {
-  for (PropertyDef definition : kMLeaderProperties) {
-    definition.category = kMLeaderCategory;
-    definition.path = L"MLeader";
-    CreateProperty(definition);
-  }
+  CreateProperties(kMLeaderProperties, kMLeaderCategory, L"MLeader");
   Prop(DISPID_LINETYPE_SCALE).SetFlag(PROPF_ENABLED | PROPF_PERSIST, false);
 }
 

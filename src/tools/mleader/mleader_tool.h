@@ -113,5 +113,7 @@ class CDravMLeaderTool : public CDravGenPropTool,
 
   // The content block in that drawing; null, and the user is told, when it cannot be had.
   DvDbObjectId EnsureSourceBlock(DvDbDatabase& drawing) const;
+  // A user's block that no file can supply gives way to a predefined one.
+  void CaptureBlock(const CString& block);
   ErrorStatus CreateToolFromMLeader(const DvDbMLeader& mleader, NewTools& tools) const;
 };

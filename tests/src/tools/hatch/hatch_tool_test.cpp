@@ -190,6 +190,10 @@ TEST_F(HatchTool, AuxiliaryScaleMultipliesOnlyByANumberOtherThanZero) {
         HasSubstr(" scale=" + scale + " "))
         << source;
   }
+  dvDocManagerPtr()->addDocument(DrawingFrom(
+      "<Dictionary entry='DRAV_LAYOUT'><Layout entry='Model' denominator='4'/></Dictionary>"));
+  EXPECT_THAT(Run("set T AuxiliaryScale=plotscale\nclick T 0,0 9,9\nlist"),
+              HasSubstr(" scale=0.5 "));
 }
 
 TEST_F(HatchTool, VariablesHoldTheToolsValuesDuringADrop) {

@@ -82,6 +82,21 @@ TEST_F(MLeaderTool, PictureFollowsAChangeOfContent) {
   EXPECT_TRUE(pixels("5").empty());
 }
 
+TEST_F(MLeaderTool, ChosenPictureIsKeptAndAReadOnlyPaletteLocksTheLanding) {
+  const std::string tool = ToUtf8(Format(LR"(<Tool name="T" class="%s" customImage="true"/>)",
+                                         DvUt::GuidToString(CDravMLeaderTool::kClsid)));
+  folder_.Write(L"open.dtc", "<Palette>" + tool + "</Palette>");
+  folder_.Write(L"locked.dtc", "<Palette readOnly='true'>" + tool + "</Palette>");
+  Run("palette open.dtc\nset T ContentType=Block");
+  EXPECT_EQ(ThePalette().Tool(L"T").GetImageList().GetImageCount(), 0);
+
+  Run("palette locked.dtc");
+  BOOL editable = true;
+  ComCast<IOPMPropertyExtension>(ToolNamed(L"T"))
+      ->IsPropertyEditable(DISPID_MLEADER_LANDING_GAP, &editable);
+  EXPECT_FALSE(editable);
+}
+
 TEST_F(MLeaderTool, OnlyTheChoicesMadeForItsContentOverrideTheStyle) {
   EXPECT_FALSE(dvrxServiceIsRegistered(kDimService));
   Run("set M DefaultText=Note LandingGapDistance=0.5\nclick M 0,0 1,1");
