@@ -166,13 +166,7 @@ class DwgReader {
   CString read(const IXMLDOMNode& root, DvDbHeader& header) {
     ValueReader values(root, false, problem_);
     header.visitFields(values);
-    for (const IXMLDOMNode* node : values.finish()) {
-      if (node->IsNamed(dwg::kThumbnail)) {
-        database_.setThumbnail(node->Text());
-      } else {
-        readObject(*node, database_.namedObjectsDictionaryId());
-      }
-    }
+    readTopLevel(values.finish());
     if (!problem_) readReferences(root, header);
     if (!problem_) checkFields(root, header);
     return problem_.text();
@@ -184,13 +178,25 @@ class DwgReader {
     DvDbObjectId id;
   };
 
-  void readObject(const IXMLDOMNode& node, DvDbObjectId owner) {
+  void readTopLevel(const std::vector<const IXMLDOMNode*>& nodes) {
+    const auto namedObjects = OpenForWrite<DvDbObject>(database_.namedObjectsDictionaryId());
+    for (const IXMLDOMNode* node : nodes) {
+      if (node->IsNamed(dwg::kThumbnail)) {
+        database_.setThumbnail(node->Text());
+      } else {
+        readObject(*node, *namedObjects);
+      }
+    }
+  }
+
+  // The owner stays open for all of its objects, as closing a dictionary checks its every entry.
+  void readObject(const IXMLDOMNode& node, DvDbObject& owner) {
     if (problem_) return;
-    if (node.IsNamed(dwg::kEntryList) && Peek<DvDbDictionary>(owner)) {
-      looseEntries_.push_back({&node, owner});
+    if (node.IsNamed(dwg::kEntryList) && owner.isKindOf(DvDbDictionary::desc())) {
+      looseEntries_.push_back({&node, owner.objectId()});
       return;
     }
-    DbPtr<DvDbObject> object = open(node, owner);
+    const DbPtr<DvDbObject> object = open(node, owner);
     if (!object) return;
     const DvDbObjectId id = object.id();
     if (!described_.insert(id).second) problem_.report(node, L"this is defined twice");
@@ -202,19 +208,18 @@ class DwgReader {
 
     ValueReader values(node, Peek<DvDbDictionary>(id), problem_);
     object->visitFields(values);
-    object = {};
-    for (const IXMLDOMNode* child : values.finish()) readObject(*child, id);
+    for (const IXMLDOMNode* child : values.finish()) readObject(*child, *object);
   }
 
   // The object that an element describes: a new one, or one that every drawing has.
-  DbPtr<DvDbObject> open(const IXMLDOMNode& node, DvDbObjectId owner) {
+  DbPtr<DvDbObject> open(const IXMLDOMNode& node, DvDbObject& owner) {
     const DvRxClass* kind = dwg::ClassOfElement(node.Name());
     auto object = kind ? DowncastOwned<DvDbObject>(kind->create()) : nullptr;
     if (!object) {
       problem_.report(node, L"\"%s\" is no kind of object", node.Name());
       return eFileDamaged;
     }
-    const bool atTop = owner == database_.namedObjectsDictionaryId();
+    const bool atTop = owner.objectId() == database_.namedObjectsDictionaryId();
     const std::optional<CString> key = node.Attribute(dwg::kEntry);
     DbPtr<DvDbObject> opened;
     if (const auto* record = dynamic_cast<DvDbSymbolTableRecord*>(object.get())) {
@@ -223,7 +228,7 @@ class DwgReader {
     } else if (key) {
       opened = openEntry(owner, *key, std::move(object));
     } else if (!atTop || object->isKindOf(DvDbEntity::desc())) {
-      opened = database_.addDvDbObject(std::move(object), atTop ? modelSpace_ : owner);
+      opened = database_.addDvDbObject(std::move(object), atTop ? modelSpace_ : owner.objectId());
     }
     if (!opened) problem_.report(node, L"this %s has no place or name of its own", node.Name());
     return opened;
@@ -240,10 +245,10 @@ class DwgReader {
     return database_.addDvDbObject(std::move(record), database_.symbolTableId(table));
   }
 
-  static DbPtr<DvDbObject> openEntry(DvDbObjectId owner, const CString& key,
+  static DbPtr<DvDbObject> openEntry(DvDbObject& owner, const CString& key,
                                      std::unique_ptr<DvDbObject> object) {
-    const auto dictionary = OpenForWrite<DvDbDictionary>(owner);
-    if (!dictionary) return dictionary.status();
+    auto* dictionary = dynamic_cast<DvDbDictionary*>(&owner);
+    if (!dictionary) return eWrongObjectType;
     const DvDbObject* existing = dvdbPeekObject(dictionary->getAt(key));
     if (!existing) return dictionary->setAt(key, std::move(object));
     if (existing->isA() != object->isA()) return eDuplicateKey;
@@ -262,10 +267,11 @@ class DwgReader {
       readInto(*object, *node, Peek<DvDbDictionary>(id));
       if (auto* entity = dynamic_cast<DvDbEntity*>(object.get())) entity->completeFor(database_);
     }
+    DbPtr<DvDbDictionary> dictionary;
     for (const auto& [node, id] : looseEntries_) {
       DvDbDictionary::Entry entry{node->Attribute(L"key").value_or(CString())};
       readInto(entry, *node, false);
-      const auto dictionary = OpenForWrite<DvDbDictionary>(id);
+      if (dictionary.id() != id) dictionary = OpenForWrite<DvDbDictionary>(id);
       if (dictionary->has(entry.key) || dictionary->setAt(entry.key, entry.id) != eOk) {
         problem_.report(*node, L"an entry needs an object and a key of its own");
       }
