@@ -4,6 +4,7 @@
 #include "host/util/utilities.h"
 #include "host/util/xml_functions.h"
 #include "platform/files/file.h"
+#include "platform/files/native_path.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_text.h"
 
@@ -69,6 +70,7 @@ bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
   if (!PathFileExistsW(folder)) return false;
   std::vector<DvTcCatalogItem*> items;
   CollectItems(items);
+  const RememberedFolders remembered;
   DvTcImageList::FileNames taken;
   for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(folder, taken);
   for (DvTcCatalogItem* item : items) {

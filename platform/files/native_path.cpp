@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "platform/files/path.h"
 #include "platform/files/volumes.h"
@@ -19,17 +20,32 @@ std::optional<std::string> FolderOfVolume(std::wstring_view volume) {
   return target ? NativePath(*target) : std::nullopt;
 }
 
+// How a folder spells each of its names.
+using Listing = std::map<CString, std::string, LessNoCase>;
+
+thread_local int rememberers = 0;
+thread_local std::map<std::string, Listing> rememberedListings;
+
+Listing ListFolder(const std::string& folder) {
+  Listing listing;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder + '/', error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string spelling = entry->path().filename();
+    listing.try_emplace(FromUtf8(spelling), spelling);
+  }
+  return listing;
+}
+
 // The name as the folder spells it.
 std::string SpellingIn(const std::string& folder, std::wstring_view name) {
   std::string exact = ToUtf8(name);
   if (Exists(folder + '/' + exact)) return exact;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder + '/', error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::string spelling = entry->path().filename();
-    if (EqualsNoCase(FromUtf8(spelling), name)) return spelling;
-  }
-  return exact;
+  const RememberedFolders remembered;
+  const auto [listing, isNew] = rememberedListings.try_emplace(folder);
+  if (isNew) listing->second = ListFolder(folder);
+  // A name that is missing is entered, as the file is likely to be made next.
+  return listing->second.try_emplace(name, std::move(exact)).first->second;
 }
 
 }  // namespace
@@ -47,4 +63,10 @@ std::optional<std::string> NativePath(std::wstring_view path) {
     *native += '/' + SpellingIn(*native, Volumes().LongNameOf(name));
   }
   return native;
+}
+
+RememberedFolders::RememberedFolders() { ++rememberers; }
+
+RememberedFolders::~RememberedFolders() {
+  if (--rememberers == 0) rememberedListings.clear();
 }

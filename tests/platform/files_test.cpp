@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/file.h"
+#include "platform/files/native_path.h"
 #include "platform/files/path.h"
 #include "platform/last_error.h"
 #include "tests/support/printers.h"
@@ -22,6 +23,19 @@ TEST(Files, NameWithoutAnExactMatchIsMatchedWithoutCase) {
   ASSERT_TRUE(WriteWholeFile(L"BLOCKS\\door.DWG", "new"));
   EXPECT_EQ(ReadWholeFile(L"Blocks/Door.dwg"), "new");
   EXPECT_FALSE(PathFileExistsW(L"Q:\\Blocks"));
+}
+
+TEST(Files, RememberedFolderKnowsItsOldAndItsNewNamesAndIsThenForgotten) {
+  const ScratchFolder folder;
+  folder.Write(L"Old.png", "old");
+  {
+    const RememberedFolders remembered;
+    ASSERT_TRUE(WriteWholeFile(L"New.png", "new"));
+    EXPECT_EQ(ReadWholeFile(L"OLD.PNG"), "old");
+    EXPECT_EQ(ReadWholeFile(L"NEW.PNG"), "new");
+  }
+  std::filesystem::rename("Old.png", "Moved.png");
+  EXPECT_EQ(ReadWholeFile(L"MOVED.PNG"), "old");
 }
 
 TEST(Files, UnsharedFileKeepsReadersAndWritersOut) {
