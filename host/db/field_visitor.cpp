@@ -27,8 +27,9 @@ CString ToFieldText(bool value) { return value ? L"true" : L"false"; }
 CString ToFieldText(const DvGePoint3d& value) { return ToFieldText(value.asVector()); }
 
 CString ToFieldText(const DvGeVector3d& value) {
-  return Format(value.z == 0 ? L"%s,%s" : L"%s,%s,%s", ToText(value.x), ToText(value.y),
-                ToText(value.z));
+  CString text = ToText(value.x) + L"," + ToText(value.y);
+  if (value.z != 0) (text += L',') += ToText(value.z);
+  return text;
 }
 
 CString ToFieldText(const DvGeScale3d& value) {

@@ -157,6 +157,7 @@ std::optional<std::string> ReadWholeFile(std::wstring_view path) {
   const FileHandle file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ);
   if (!file) return std::nullopt;
   std::string content;
+  if (struct stat status{}; fstat(file.Descriptor(), &status) == 0) content.reserve(status.st_size);
   char block[1 << 16];
   while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
     if (count > 0) content.append(block, count);

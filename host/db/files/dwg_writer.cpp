@@ -14,8 +14,9 @@
 
 namespace {
 
+// The names of fields are constants, so they need no copy.
 struct Attribute {
-  CString name;
+  std::wstring_view name;
   CString text;
 };
 
@@ -67,7 +68,7 @@ class FieldCollector final : public DvDbFieldVisitor {
  private:
   void add(std::wstring_view name, CString text) {
     if (name == dwg::kEntry || name == dwg::kAnchor ||
-        std::ranges::count(element_->attributes, CString(name), &Attribute::name) > 0) {
+        std::ranges::count(element_->attributes, name, &Attribute::name) > 0) {
       ReportFault(Format(L"the field name \"%s\" of a %s is taken", name, element_->name));
     }
     element_->attributes.push_back({name, std::move(text)});
@@ -117,7 +118,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   struct Level {
     Element* element;
-    std::map<CString, Group> groups;
+    std::map<std::wstring_view, Group> groups;
   };
 
   Group& group(std::wstring_view name) {
@@ -127,7 +128,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   // Answers the text that stays, if one does.
   const CString* dropIfEqual(std::wstring_view name, const CString& assumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
-    const auto found = std::ranges::find(attributes, CString(name), &Attribute::name);
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
     if (found == attributes.end()) return nullptr;
     if (name == std::exchange(optional_, {}) || found->text != assumed) return &found->text;
     attributes.erase(found);
