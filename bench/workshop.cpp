@@ -1,0 +1,36 @@
+#include "bench/workshop.h"
+
+#include <ctime>
+
+#include "host/db/block_record.h"
+#include "host/editor/documents.h"
+#include "platform/files/file.h"
+#include "platform/text/encoding.h"
+
+Host::Host() { Require(session_.Application().Started(), L"the plug-in did not start"); }
+
+void Require(bool condition, const wchar_t* otherwise) {
+  if (!condition) Refuse(L"%s", otherwise);
+}
+
+CString Repeated(int times, const wchar_t* text) {
+  CString all;
+  for (int number = 1; number <= times; ++number)
+    all += CString(text).Replace(L"%d", std::to_wstring(number));
+  return all;
+}
+
+void WriteDrawing(std::wstring_view path, std::wstring_view content) {
+  const std::string text = "<Drawing>" + ToUtf8(content) + "</Drawing>";
+  Require(WriteWholeFile(path, text, Durability::kTemporary), L"a drawing cannot be written");
+}
+
+int64_t EntitiesInModelSpace() {
+  return std::ssize(OpenModelSpace(*dvCurrentDatabase())->entityIds());
+}
+
+void Time(benchmark::State& state, const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  work();
+  state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+}
