@@ -15,7 +15,7 @@ endfunction()
 
 # Shortens the edit-and-test cycle. The release build goes without, so a missing include shows there.
 function(precompile_standard_headers target)
-  if(DRAV_TESTS)
+  if(DRAV_TESTS OR DRAV_FUZZERS)
     target_precompile_headers(${target} PRIVATE
       <algorithm> <array> <cmath> <functional> <map> <memory> <numbers> <optional> <set> <span>
       <string> <unordered_map> <variant> <vector> ${ARGN})

@@ -13,12 +13,18 @@ namespace {
 constexpr std::wstring_view kRootElement = L"Palette";
 constexpr std::wstring_view kGroupElement = L"Group";
 constexpr std::wstring_view kToolElement = L"Tool";
+constexpr std::wstring_view kDataElement = L"Data";
 constexpr std::wstring_view kOverlayElement = L"Overlay";
 
 XmlNode NewElement(std::wstring_view name, const GUID& id = CoCreateGuid()) {
   XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, name);
   node->SetAttribute(L"id", DvUt::GuidToString(id));
   return node;
+}
+
+// A file may have several, and one that stayed would be read in place of the element added next.
+void RemoveChildrenNamed(IXMLDOMNode* parent, std::wstring_view name) {
+  for (const XmlNode& child : DvUt::GetChildNodes(parent, name)) parent->RemoveChild(child);
 }
 
 }  // namespace
@@ -95,7 +101,7 @@ DVTC_IMAGE_INFO DvTcCatalogItem::GetOverlayImageInfo() const {
 }
 
 void DvTcCatalogItem::SetOverlayImageInfo(const DVTC_IMAGE_INFO& info) {
-  node_->RemoveChild(DvUt::GetChildNode(node_, kOverlayElement));
+  RemoveChildrenNamed(node_, kOverlayElement);
   if (info.IsSet()) WriteImageInfo(info, DvUt::AddChildNode(node_, kOverlayElement));
 }
 
@@ -131,10 +137,10 @@ GUID DvTcCatalogItem::GuidAttribute(std::wstring_view name) const {
   return DvUt::StringToGuid(Attribute(name)).value_or(GUID_NULL);
 }
 
-XmlNode DvTcTool::GetToolData() const { return DvUt::AddNestedChildNode(Node(), L"Data"); }
+XmlNode DvTcTool::GetToolData() const { return DvUt::AddNestedChildNode(Node(), kDataElement); }
 
 void DvTcTool::SetToolData(XmlNode data) {
-  Node()->RemoveChild(GetToolData());
+  RemoveChildrenNamed(Node(), kDataElement);
   Node()->AppendChild(std::move(data));
 }
 

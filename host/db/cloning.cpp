@@ -4,6 +4,7 @@
 #include "host/db/block_reference.h"
 #include "host/db/cloner.h"
 #include "host/db/dynamic/representation.h"
+#include "host/db/files/soundness.h"
 #include "host/db/host_services.h"
 
 namespace {
@@ -141,16 +142,21 @@ ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstri
   return loaded.status();
 }
 
-CStringArray dvdbReloadXrefs(DvDbDatabase& database) {
+DvDbReloadedXrefs dvdbReloadXrefs(DvDbDatabase& database) {
   CStringArray missing;
+  bool changed = false;
   for (const DvDbObjectId id :
        Peek<DvDbObject>(database.symbolTableId(SymbolTableKind::kBlocks))->ownedIds()) {
     const auto* block = Peek<DvDbBlockTableRecord>(id);
     if (!block->isFromExternalReference() || block->isDependent()) continue;
     DvDbDatabase source(DvDbDatabase::kEmpty);
-    if (source.readFile(FileOf(*block)) != eOk || !LoadXref(database, block->name(), source)) {
+    const CString file = FileOf(*block);
+    if (!EqualsNoCase(file, database.getFilename()) && source.readFile(file) == eOk &&
+        LoadXref(database, block->name(), source)) {
+      changed = true;
+    } else {
       missing.push_back(block->pathName());
     }
   }
-  return missing;
+  return {std::move(missing), changed ? FindNestingProblem(database) : CString()};
 }

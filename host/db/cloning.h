@@ -21,6 +21,10 @@ CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId
 ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstring_view name,
                            const DvDbDatabase& source, bool overlaid);
 
-// Reads the files of a drawing's external references again. One that cannot be read keeps the
-// content that was saved with the drawing, and its path is answered.
-CStringArray dvdbReloadXrefs(DvDbDatabase& database);
+struct DvDbReloadedXrefs {
+  CStringArray missing;  // the paths of those that keep the content saved with the drawing
+  CString problem;       // why the drawing is no longer fit for use, if it is not
+};
+
+// Reads the files of a drawing's external references again. Its own file counts as missing.
+DvDbReloadedXrefs dvdbReloadXrefs(DvDbDatabase& database);

@@ -57,6 +57,9 @@ class DvGiWorldDraw {
   // receiver that guards against endless drawings has to see that too.
   virtual DvDbExtents extentsOf(const DvDbEntity& part);
 
+  // An entity tells of the steps of arithmetic behind what it draws, when they can be many.
+  virtual void computed(int64_t /*steps*/) {}
+
   // False when only the room that an entity takes matters, so that it can spare itself the rest.
   virtual bool wantsDetail() const { return true; }
 

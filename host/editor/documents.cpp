@@ -44,7 +44,9 @@ DvApDocManager::Opened DvApDocManager::openDocument(std::wstring_view path) {
   }
   CStringArray remarks;
   if (!drawing->readReport().IsEmpty()) remarks.push_back(drawing->readReport());
-  for (const CString& missing : dvdbReloadXrefs(*drawing)) {
+  const DvDbReloadedXrefs xrefs = dvdbReloadXrefs(*drawing);
+  if (!xrefs.problem.IsEmpty()) return {nullptr, {xrefs.problem}};
+  for (const CString& missing : xrefs.missing) {
     remarks.push_back(Format(L"the external reference %s cannot be read", missing));
   }
   return {addDocument(std::move(drawing)), std::move(remarks)};

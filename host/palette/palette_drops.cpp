@@ -40,7 +40,7 @@ size_t DropUrls(Palette& palette, std::span<const CString> urls) {
   return DropOnPalette(palette, CreateDataObject(RegisterClipboardFormatW(L"CF_ZLINK.dwg"), links));
 }
 
-size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons) {
+Bytes EncodeToolbarButtons(std::span<const ToolbarButton> buttons) {
   constexpr int32_t kButtonKind = 1;
   Bytes items;
   ByteWriter writer(items);
@@ -59,8 +59,12 @@ size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons) {
   Bytes block;
   ByteWriter frame(block);
   writeCounted(frame, items);
+  return block;
+}
+
+size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons) {
   const CLIPFORMAT format = RegisterClipboardFormatW(L"CF_DVTCUI_TOOLBAR_ITEM");
-  return DropOnPalette(palette, CreateDataObject(format, block));
+  return DropOnPalette(palette, CreateDataObject(format, EncodeToolbarButtons(buttons)));
 }
 
 size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {

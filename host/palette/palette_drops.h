@@ -24,6 +24,7 @@ struct ToolbarButton {
   CString image;  // a file, or a resource of the library
   CString imageLibrary;
 };
+Bytes EncodeToolbarButtons(std::span<const ToolbarButton> buttons);
 size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons);
 
 // Entities of one drawing, as one drag.

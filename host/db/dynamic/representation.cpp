@@ -130,9 +130,10 @@ bool dvdbCreateMissingRepresentations(DvDbDatabase& database) {
   });
   if (missing.size() > kMostMissing) return false;
   // Those inside blocks come first, as they may be copied into the representations of the others.
-  std::ranges::stable_partition(missing, [modelSpace = ModelSpaceId(database)](DvDbObjectId id) {
-    return dvdbPeekObject(id)->ownerId() != modelSpace;
-  });
+  std::stable_partition(missing.begin(), missing.end(),
+                        [modelSpace = ModelSpaceId(database)](DvDbObjectId id) {
+                          return dvdbPeekObject(id)->ownerId() != modelSpace;
+                        });
   size_t copies = 0;
   for (const DvDbObjectId id : missing) {
     const auto reference = OpenForWrite<DvDbBlockReference>(id);

@@ -12,10 +12,13 @@ constexpr int kDeepestNesting = 64;
 // In points and characters: millions of lines.
 constexpr int64_t kMostWork = 20'000'000;
 constexpr int64_t kWorkOfAnArc = 8;
+// A gradient or a picture is worked out pixel by pixel.
+constexpr int64_t kWorkOfShading = 200;
+constexpr int64_t kStepsPerPoint = 32;
 
 constexpr std::wstring_view kContainsItself = L"a block contains itself";
 constexpr std::wstring_view kTooDeep = L"blocks are nested too deeply";
-constexpr std::wstring_view kTooLarge = L"its blocks multiply into too many entities";
+constexpr std::wstring_view kTooLarge = L"it would take too long to draw";
 
 // Adds up what drawing would cost. Each entity is drawn once and its cost remembered, and as parts
 // are followed, it does not matter which class of entity shows a block.
@@ -26,6 +29,12 @@ class WorkEstimate final : public DvGiWorldDraw {
   void polyline(std::span<const DvGePoint3d> points, bool) override { add(std::ssize(points)); }
   void arc(const DvGeArc&) override { add(kWorkOfAnArc); }
   void text(const DvGiText& text) override { add(1 + std::ssize(text.text)); }
+  void computed(int64_t steps) override { add(steps / kStepsPerPoint); }
+  void image(const DvGiImageFrame&, DvDbObjectId) override { add(kWorkOfShading); }
+  void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient&) override {
+    add(kWorkOfShading);
+    fill(loops);
+  }
   void fill(std::span<const DvGePoint3dArray> loops) override {
     for (const DvGePoint3dArray& loop : loops) polyline(loop, true);
   }

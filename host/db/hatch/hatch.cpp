@@ -77,8 +77,8 @@ bool DvDbHatch::isSolid() const {
   return patternType_ != kUserDefined && EqualsNoCase(patternName_, kSolidPattern);
 }
 
-std::optional<std::vector<DvDbHatchLine>> DvDbHatch::hatchLines() const {
-  if (objectType_ == kGradientObject || isSolid()) return std::vector<DvDbHatchLine>();
+DvDbClippedPattern DvDbHatch::clippedPattern() const {
+  if (objectType_ == kGradientObject || isSolid()) return {std::vector<DvDbHatchLine>()};
   if (patternType_ != kUserDefined) return dvdbClipPattern(pattern_, placement_, boundary());
   DvDbPattern ruled = {{.spacing = spacing_}};
   if (double_) ruled.push_back({.angle = kPi / 2, .spacing = spacing_});
@@ -87,7 +87,7 @@ std::optional<std::vector<DvDbHatchLine>> DvDbHatch::hatchLines() const {
 }
 
 int DvDbHatch::numHatchLines() const {
-  const auto lines = hatchLines();
+  const auto lines = clippedPattern().lines;
   return lines ? static_cast<int>(lines->size()) : -1;
 }
 
@@ -99,7 +99,9 @@ void DvDbHatch::worldDraw(DvGiWorldDraw& draw) const {
     return draw.gradientFill(loops, {gradientColors_[0], gradientColors_[1], std::move(shade)});
   }
   if (isSolid() || !draw.wantsDetail()) return draw.fill(loops);
-  if (const auto lines = hatchLines()) {
+  const auto [lines, steps] = clippedPattern();
+  draw.computed(steps);
+  if (lines) {
     for (const DvDbHatchLine& line : *lines) draw.polyline(line);
   } else {
     for (const DvGePoint3dArray& loop : loops) draw.polyline(loop, true);

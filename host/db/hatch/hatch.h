@@ -71,7 +71,7 @@ class DvDbHatch : public DvDbEntity {
 
   bool isSolid() const;
   std::vector<DvGePoint3dArray> boundary() const;
-  std::optional<std::vector<DvDbHatchLine>> hatchLines() const;
+  DvDbClippedPattern clippedPattern() const;
 
   HatchObjectType objectType_ = kHatchObject;
   std::vector<Loop> loops_;

@@ -12,7 +12,6 @@ void DvDbLineFamily::visitFields(DvDbFieldVisitor& visit) {
 
 namespace {
 
-// Edges tested and dashes stepped over. A pattern can cost much and still yield few lines.
 constexpr double kMaxSteps = 5e6;
 constexpr double kRoundingShare = 1e-9;
 
@@ -45,12 +44,14 @@ class PatternClipper {
   }
 
   std::vector<DvDbHatchLine> takeLines() { return std::move(lines_); }
+  int64_t steps() const { return static_cast<int64_t>(steps_); }
 
  private:
   // Also refuses what is no number, which is where a spacing or a period of zero ends up.
   bool spend(double steps) {
-    stepsLeft_ -= steps;
-    return steps >= 0 && stepsLeft_ >= 0;
+    const bool affordable = steps >= 0 && steps_ + steps <= kMaxSteps;
+    if (affordable) steps_ += steps;
+    return affordable;
   }
 
   DvDbExtents enterFrame() {
@@ -120,17 +121,17 @@ class PatternClipper {
   std::vector<DvDbHatchLine> edges_;
   std::vector<double> dashes_;
   std::vector<DvDbHatchLine> lines_;
-  double stepsLeft_ = kMaxSteps;
+  double steps_ = 0;
 };
 
 }  // namespace
 
-std::optional<std::vector<DvDbHatchLine>> dvdbClipPattern(const DvDbPattern& pattern,
-                                                          const DvDbPatternPlacement& placement,
-                                                          std::span<const DvGePoint3dArray> loops) {
+DvDbClippedPattern dvdbClipPattern(const DvDbPattern& pattern,
+                                   const DvDbPatternPlacement& placement,
+                                   std::span<const DvGePoint3dArray> loops) {
   PatternClipper clipper(loops);
   for (const DvDbLineFamily& family : pattern) {
-    if (!clipper.addFamily(family, placement)) return std::nullopt;
+    if (!clipper.addFamily(family, placement)) return {std::nullopt, clipper.steps()};
   }
-  return clipper.takeLines();
+  return {clipper.takeLines(), clipper.steps()};
 }

@@ -34,8 +34,15 @@ using DvDbHatchLine = std::array<DvGePoint3d, 2>;
 
 inline constexpr size_t kMaxHatchLines = 100'000;
 
-// The pieces of the pattern that lie inside an odd number of the loops. Nothing when there would be
-// more than kMaxHatchLines, or when finding them would take unreasonably long.
-std::optional<std::vector<DvDbHatchLine>> dvdbClipPattern(const DvDbPattern& pattern,
-                                                          const DvDbPatternPlacement& placement,
-                                                          std::span<const DvGePoint3dArray> loops);
+struct DvDbClippedPattern {
+  // Nothing when there would be more than kMaxHatchLines, or when finding them would take
+  // unreasonably long.
+  std::optional<std::vector<DvDbHatchLine>> lines;
+  // Edges tested and dashes stepped over. A pattern can cost much and still yield few lines.
+  int64_t steps = 0;
+};
+
+// The pieces of the pattern that lie inside an odd number of the loops.
+DvDbClippedPattern dvdbClipPattern(const DvDbPattern& pattern,
+                                   const DvDbPatternPlacement& placement,
+                                   std::span<const DvGePoint3dArray> loops);

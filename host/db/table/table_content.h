@@ -33,9 +33,12 @@ class DvDbTableContent {
   // As a row it addresses a column, and as a column a row.
   static constexpr int32_t kWhole = -1;
   static constexpr int64_t kMaxCells = 1'000'000;
+  // Of rows, and of columns. Either takes far more memory than an empty cell.
+  static constexpr int32_t kMaxBands = 50'000;
 
   static bool isValidSize(int32_t rows, int32_t columns) {
-    return rows >= 1 && columns >= 1 && int64_t{rows} * columns <= kMaxCells;
+    return rows >= 1 && columns >= 1 && rows <= kMaxBands && columns <= kMaxBands &&
+           int64_t{rows} * columns <= kMaxCells;
   }
 
   DvDbObjectId tableStyleId() const { return style_; }

@@ -11,6 +11,8 @@ namespace {
 
 // Between the contents of a cell, as a share of the text height.
 constexpr double kContentGap = 0.5;
+// Looking up the formats of a cell and its edges, be it ever so empty.
+constexpr int64_t kStepsPerCell = 32;
 
 struct Box {
   double left, bottom, width, height;
@@ -68,6 +70,7 @@ class TableDrawer {
 
   void drawRun(const DvRowRun& run) {
     run_ = run;
+    draw_.computed(kStepsPerCell * (run.end - run.first) * table_.numColumns());
     measure();
     forEachCell([&](DvCellAddress cell, const Box& box) { drawBackground(cell, box); });
     forEachCell([&](DvCellAddress cell, const Box& box) { drawContents(cell, box); });

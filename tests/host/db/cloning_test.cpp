@@ -114,9 +114,9 @@ TEST(Cloning, ExternalReferenceKeepsItsRecordsApartAndFollowsItsFile) {
   EXPECT_EQ(reach(), 2);
 
   const CString path = writeSite("3");
-  EXPECT_THAT(dvdbReloadXrefs(*target), testing::IsEmpty());
+  EXPECT_THAT(dvdbReloadXrefs(*target).missing, testing::IsEmpty());
   DeleteFileW(path);
-  EXPECT_THAT(dvdbReloadXrefs(*target), ElementsAre(path));
+  EXPECT_THAT(dvdbReloadXrefs(*target).missing, ElementsAre(path));
   EXPECT_EQ(reach(), 3);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/db/block_record.h"
+#include "host/db/cloning.h"
 #include "host/db/curves.h"
 #include "host/db/dictionary.h"
 #include "tests/support/drawings.h"
@@ -87,14 +88,18 @@ TEST(DwgFormat, ValueThatCouldNotBeReadAgainIsNotSaved) {
   EXPECT_FALSE(PathFileExistsW(L"out.dwg"));
 }
 
-std::string NestedBlocks(int depth, int fanOut) {
-  std::string text = R"(<Block name="B0"><Line/></Block>)";
+std::string Repeated(const std::string& part, int count) {
+  std::string text;
+  while (count-- > 0) text += part;
+  return text;
+}
+
+std::string NestedBlocks(int depth, int fanOut, const std::string& innermost = "<Line/>") {
+  std::string text = "<Block name='B0'>" + innermost + "</Block>";
   for (int level = 1; level <= depth; ++level) {
-    text += "<Block name='B" + std::to_string(level) + "'>";
-    for (int n = 0; n < fanOut; ++n) {
-      text += "<BlockReference block='B" + std::to_string(level - 1) + "'/>";
-    }
-    text += "</Block>";
+    text += "<Block name='B" + std::to_string(level) + "'>" +
+            Repeated("<BlockReference block='B" + std::to_string(level - 1) + "'/>", fanOut) +
+            "</Block>";
   }
   return text;
 }
@@ -121,7 +126,16 @@ TEST(DwgFormat, DamageIsRefusedWithItsReasonAndLeavesNothingBehind) {
        "contains itself"},
       {"<Block name='A'><BlockReference block='*Model_Space'/></Block>", "contains itself"},
       {NestedBlocks(500, 1), "too deeply"},
-      {NestedBlocks(20, 10), "too many"},
+      {NestedBlocks(20, 10), "too long"},
+      {NestedBlocks(5, 10, "<Hatch objectType='1'/>"), "too long"},
+      {NestedBlocks(4, 10,
+                    "<Table>" + Repeated("<Column/>", 60) + Repeated("<Row/>", 60) + "</Table>"),
+       "too long"},
+      // Shows only its boundary, and finds that out the slow way each time.
+      {NestedBlocks(4, 10,
+                    "<Hatch patternType='0' spacing='5e-6'><Loop><Vertex value='0,0'/>"
+                    "<Vertex value='1,0'/><Vertex value='1,1'/></Loop></Hatch>"),
+       "too long"},
   };
   const std::string untouched = DrawingText(DvDbDatabase());
   for (const auto& [body, reason] : cases) {
@@ -132,6 +146,22 @@ TEST(DwgFormat, DamageIsRefusedWithItsReasonAndLeavesNothingBehind) {
     EXPECT_EQ(DrawingText(database), untouched);
   }
   EXPECT_EQ(DvDbDatabase().readDwgFile(L"absent.dwg"), eFileNotFound);
+}
+
+TEST(DwgFormat, ExternalReferencesCannotMultiplyADrawingWithoutBound) {
+  const ScratchFolder folder;
+  const auto write = [&](std::wstring_view name, const std::string& blocks) {
+    return folder.Write(name, "<Drawing>" + blocks + "<BlockReference block='B4'/></Drawing>");
+  };
+  const CString path = write(
+      L"outer.dwg", "<Block name='X' path='inner.dwg'/><Block name='Self' path='outer.dwg'/>" +
+                        NestedBlocks(4, 10, "<BlockReference block='X'/>"));
+  write(L"inner.dwg", NestedBlocks(4, 10));
+  DvDbDatabase database;
+  ASSERT_EQ(database.readFile(path), eOk);
+  const DvDbReloadedXrefs reloaded = dvdbReloadXrefs(database);
+  EXPECT_THAT(reloaded.missing, testing::ElementsAre(L"outer.dwg"));
+  EXPECT_THAT(ToUtf8(reloaded.problem), HasSubstr("too long"));
 }
 
 }  // namespace

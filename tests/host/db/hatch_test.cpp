@@ -23,7 +23,7 @@ DvGePoint3dArray Square(double from, double to) {
 std::vector<std::string> Lines(std::wstring_view family, std::vector<DvGePoint3dArray> loops,
                                const DvDbPatternPlacement& placement = {}) {
   const DvDbPattern pattern = dvdbParsePatterns(CString(L"*P\n") + family).at(0).families;
-  const auto lines = dvdbClipPattern(pattern, placement, loops);
+  const auto lines = dvdbClipPattern(pattern, placement, loops).lines;
   std::vector<std::string> texts;
   for (const auto& [from, to] : lines.value()) {
     texts.push_back(ToUtf8(ListedText(from) + L" " + ListedText(to)));
