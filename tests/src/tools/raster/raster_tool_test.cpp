@@ -60,4 +60,12 @@ TEST_F(RasterTool, MissingOrDamagedPictureFailsAndIsNamed) {
   EXPECT_THAT(Outline(Drawing()), IsEmpty());
 }
 
+// Without its trailing blanks the name is empty, which no image dictionary takes.
+TEST_F(RasterTool, NameOfOnlyBlanksFailsTheDragAndAddsNothing) {
+  AddTool(L"raster", L"Blank",
+          "<Raster><RasterName>   </RasterName><SourceFile>art/flag.png</SourceFile></Raster>");
+  EXPECT_THAT(RunFailing("drag Blank 0,0"), HasSubstr("flag.png\" could not be read"));
+  EXPECT_THAT(Outline(Drawing()), IsEmpty());
+}
+
 }  // namespace
