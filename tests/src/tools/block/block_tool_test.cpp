@@ -229,6 +229,15 @@ TEST_F(BlockTool, LoadRepairsWhatIsOutOfRange) {
   EXPECT_EQ(InvokeByName(tool, L"SetValue", DISPATCH_METHOD, {0x801, 5}), E_INVALIDARG);
 }
 
+// Only a whole drawing can go in as an external reference.
+TEST_F(BlockTool, NamedBlockIgnoresAStoredExternalReferenceSetting) {
+  AddTool(L"block", L"Odd",
+          "<Block><BlockName>Plate</BlockName><SourceFile>lib/parts.dwg</SourceFile>"
+          "<InsertAs>2</InsertAs><Explode>1</Explode></Block>");
+  Run("click Odd 1,1");
+  EXPECT_THAT(Outline(Drawing()), ElementsAre("line 1,1,3,2"));
+}
+
 TEST_F(BlockTool, ToolsOfOneNameKeepTheirOwnImagesAndNoNameLeavesTheFolder) {
   DropParts("1 3");
   Run("add block ..\\..\\Evil\nset 3 SourceFile=lib/parts.dwg BlockName=Tag");
