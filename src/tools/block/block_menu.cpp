@@ -28,9 +28,12 @@ bool CanOpenBlockEditor() {
   return dvDocManagerPtr()->allowsCommands() && dvedGetInteger(L"SDI") != 1 && !locked;
 }
 
-// Such a character would end the name in a macro, and make the rest of it further commands.
+// Such a character would end the name in a macro, and make the rest of it further commands. Every
+// control character counts, those after the ASCII ones too: some of them break a line.
 bool EndsMacroInput(wchar_t character) {
-  return character < L' ' || character == L';' || character == L'^';
+  constexpr wchar_t kDelete = 0x7F, kLastControl = 0x9F;
+  return character < L' ' || (character >= kDelete && character <= kLastControl) ||
+         character == L';' || character == L'^';
 }
 
 void DvTcRegenDocument(DvDbDatabase& drawing) {

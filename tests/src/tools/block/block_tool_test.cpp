@@ -290,13 +290,20 @@ TEST_F(BlockTool, BlockEditorFindsItsSourceOpenUnderAnotherPath) {
 }
 
 TEST_F(BlockTool, BlockEditorOpensTheSourceButNotForANameThatHoldsCommands) {
-  folder_.Write(L"odd.dwg", R"(<Drawing><Block name="A&#10;_LINE"/><Block name="B"/></Drawing>)");
-  for (const std::string name : {"A&#10;_LINE", "B"}) {
+  const std::string names[] = {"A&#10;_LINE", "A;_LINE", "A&#127;", "A&#133;_LINE", "B"};
+  std::string blocks;
+  for (const std::string& name : names) blocks += "<Block name=\"" + name + "\"/>";
+  folder_.Write(L"odd.dwg", "<Drawing>" + blocks + "</Drawing>");
+  for (const std::string& name : names) {
     AddTool(L"block", L"Tool",
             "<Block><BlockName>" + name + "</BlockName><SourceFile>odd.dwg</SourceFile></Block>");
   }
-  EXPECT_THAT(RunFailing("menu 1 Block Editor"), Not(HasSubstr("Command:")));
-  EXPECT_EQ(Run("menu 2 Block Editor\ngetvar DWGNAME"), "Command: _-bedit B\nDWGNAME = odd.dwg\n");
+  for (const char* number : {"1", "2", "3", "4"}) {
+    EXPECT_THAT(RunFailing("menu " + std::string(number) + " Block Editor"),
+                Not(HasSubstr("Command:")))
+        << number;
+  }
+  EXPECT_EQ(Run("menu 5 Block Editor\ngetvar DWGNAME"), "Command: _-bedit B\nDWGNAME = odd.dwg\n");
 }
 
 }  // namespace
