@@ -61,7 +61,10 @@ bool CProp::SetPredefinedList(std::span<const CString> names, std::span<const in
   predefinedPrepared_ = false;
   if (type_ != PROPTYPE_STRING && (!IsInteger() || integers.size() != names.size())) return false;
   for (size_t i = 0; i < names.size(); ++i) {
-    AddPredefined({names[i], names[i], IsInteger() ? integers[i] : -1});
+    int32_t value = IsInteger() ? integers[i] : -1;
+    // A short property's choices hold what a short can hold, as its own values do.
+    if (type_ == PROPTYPE_SHORT) value = static_cast<int16_t>(value);
+    AddPredefined({names[i], names[i], value});
   }
   return true;
 }

@@ -98,4 +98,12 @@ TEST_F(Prop, ChoicesAreSortedBetweenTheReservedNamesAndTheChooser) {
   EXPECT_FALSE(property->SetValueString(L"oak"));
 }
 
+TEST_F(Prop, ChoiceOfAShortPropertyIsAShort) {
+  const auto property = Make(PROPTYPE_SHORT, PROPF_XML_TEXT);
+  ASSERT_TRUE(property->SetPredefinedFromDelimited(L"Far", L"70000"));
+  EXPECT_TRUE(property->SetValueString(L"far"));
+  EXPECT_EQ(Written(*property), "<P>4464</P>");
+  EXPECT_EQ(property->GetValueString(), L"Far");
+}
+
 }  // namespace
