@@ -65,8 +65,8 @@ constinit CClassFactory objectMap[] = {
     CClassFactory::Of<CCoPropDynamic>(),   CClassFactory::Of<CDravBlockTool>(),
     CClassFactory::Of<CDravHatchTool>(),   CClassFactory::Of<CDravCommandTool>(),
     CClassFactory::Of<CDravRasterTool>(),  CClassFactory::Of<CDravTableTool>(),
-    CClassFactory::Of<CDravAuthorTool>(),  CClassFactory::Of<CDravMLeaderTool>(),
-    CClassFactory::Of<CDravSectionTool>(), CClassFactory::Of<CCoPropertyDialog>(),
+    CClassFactory::Of<CDravAuthorTool>(),  CClassFactory::Of<CDravSectionTool>(),
+    CClassFactory::Of<CDravMLeaderTool>(), CClassFactory::Of<CCoPropertyDialog>(),
 };
 
 }  // namespace
