@@ -2,6 +2,7 @@
 #include "host/util/utilities.h"
 #include "platform/com/activation.h"
 #include "src/framework/tool_impl.h"
+#include "src/module/exports.h"
 #include "src/typelib/style_tool_interfaces.h"
 #include "tests/support/host_test.h"
 
@@ -19,10 +20,18 @@ class CProbeTool : public CDravPropTool, public IDravPropToolImpl<CProbeTool, ID
 
   using CDravBaseTool::IsExecuting;
 
+  // For each restore, whether the current document was locked.
+  std::vector<bool> restoresLocked;
+
  protected:
   void* FindInterface(const IID& iid) { return FindToolInterface<IPropertyManager2>(iid); }
 
   bool OnBeforeExecute() override { return false; }
+
+  bool RestorePropertiesInDatabase(DvDbDatabase& database) override {
+    restoresLocked.push_back(dvDocManagerPtr()->curDocument()->isLocked());
+    return CDravPropTool::RestorePropertiesInDatabase(database);
+  }
 
   std::unique_ptr<CPropDynamic> CreateDynamicProperty(DVTCTOOLS_PROPTYPE type, int32_t) override {
     auto property = std::make_unique<CPropDynamic>(type);
@@ -53,6 +62,18 @@ TEST_F(BaseTool, RunThatIsRefusedAtItsStartLeavesTheToolIdle) {
   const auto tool = CComObject<CProbeTool>::Create();
   EXPECT_EQ(ComCast<IDravCommandWrapper>(tool)->ExecuteCommand(), E_FAIL);
   EXPECT_FALSE(tool->IsExecuting());
+}
+
+TEST_F(BaseTool, EveryRestoreHoldsTheDocumentLock) {
+  const auto tool = CComObject<CProbeTool>::Create();
+  const auto object = ComCast<IDravTool>(tool);
+  EXPECT_TRUE(SetPropertiesInDatabase(object, true, true));
+  EXPECT_TRUE(SetPropertiesInDatabase(object, false, true));
+  EXPECT_TRUE(SetPropertiesInDatabase(object, true, false));
+  tool->EndMacro();
+  tool->EndDrop(VARIANT_TRUE);
+  EXPECT_EQ(tool->restoresLocked, std::vector<bool>(4, true));
+  EXPECT_FALSE(dvDocManagerPtr()->curDocument()->isLocked());
 }
 
 TEST_F(BaseTool, FlagTakesTheHostsItemOutOfTheMenu) {
@@ -89,6 +110,13 @@ TEST_F(BaseTool, WithoutADocumentNothingRunsAndNothingBreaks) {
   EXPECT_EQ(ComCast<IDravCommandWrapper>(tool)->ExecuteCommand(), E_FAIL);
   EXPECT_EQ(ComCast<IDvDropHook>(tool)->BeginDrop(&cancel), S_OK);
   EXPECT_EQ(ComCast<IDvDropHook>(tool)->EndDrop(VARIANT_FALSE), S_OK);
+  const auto macro = ComCast<IDravMenuMacroReactor>(ToolNamed(L"Macro"));
+  EXPECT_EQ(macro->BeginMacro(), S_OK);
+  EXPECT_EQ(macro->EndMacro(), S_OK);
+  EXPECT_FALSE(SetPropertiesInDatabase(tool, true, true));
+  const GUID id = ThePalette().Tool(L"a").GetID();
+  dvedSetPropertiesInDatabase(&id, true);
+  dvedSetPropertiesInDatabase(&id, false);
   Run("set a,Macro Layer=Walls\nmenu a");
 }
 
