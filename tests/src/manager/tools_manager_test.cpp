@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::HasSubstr;
 using Manager = HostTest;
 
 TEST_F(Manager, MessagesAreQueuedOnceACodeAndTheirArgumentsAreOnlyText) {
@@ -29,6 +30,15 @@ TEST_F(Manager, CommonValueStartsFromTheFirstValueThatIsRead) {
   EXPECT_FALSE(same.varies);
   EXPECT_EQ(TextOf(same.value), L"Point");
   EXPECT_TRUE(common({ToolNamed(L"A"), ToolNamed(L"C")}).varies);
+}
+
+TEST_F(Manager, PlotStyleIsChosenOnceForTheEditedToolsAndACancelKeepsTheirs) {
+  Run("add command A\nadd command B\nadd command C");
+  const std::string chosen =
+      Run("answer Normal\nset A,B,C PlotStyle=Other...\nset A,B,C "
+          "PlotStyle=Other...\nprops A,B,C");
+  EXPECT_EQ(std::ranges::count(chosen, '>'), 2) << chosen;
+  EXPECT_THAT(chosen, HasSubstr("PlotStyle = Normal\n"));
 }
 
 TEST_F(Manager, CommandCatalogIsFoundLaterAndTheLastOfAKeyWins) {
