@@ -8,6 +8,7 @@
 #include "host/palette/paste.h"
 #include "host/util/utilities.h"
 #include "platform/text/encoding.h"
+#include "src/module/exports.h"
 #include "src/tools/hatch/gradient_names.h"
 #include "src/tools/hatch/sample_hatch.h"
 #include "tests/support/drawings.h"
@@ -242,6 +243,18 @@ TEST_F(HatchTool, VariablesComeBackWhateverHappensToTheToolMeanwhile) {
   }
 }
 
+TEST_F(HatchTool, VariablesAreSetEvenWhereTheStylesCannotBe) {
+  AddPattern(L"T", "TILE", Element("Scale", "4"));
+  const std::string before = Settings();
+  // Without a drawing the styles cannot be applied.
+  dvDocManagerPtr()->closeAll();
+  const auto tool = ToolNamed(L"T");
+  BeginDrop(tool);
+  EXPECT_THAT(Settings(), HasSubstr("HPSCALE = 4\n"));
+  EndDrop(tool);
+  EXPECT_EQ(Settings(), before);
+}
+
 TEST_F(HatchTool, FlyoutSetsItsOwnVariablesAndPutsBackThoseFromBeforeItsShape) {
   const DvTcTool& shape = AddPattern(L"Shape", "TILE", Element("Scale", "4"));
   AddPattern(L"T", "TILE", Element("Scale", "9"));
@@ -297,7 +310,8 @@ TEST_F(HatchTool, DroppedHatchesAreNamedAndDescribedAndAnUnknownPatternIsReporte
   const auto source = DrawingFrom(R"(
     <Hatch pattern="DRAV_ISO_DASH" scale="0.5"/> <Hatch pattern="LOST"/>
     <Hatch patternType="0" pattern="ANY"/>
-    <Hatch objectType="1" gradient="INVCYLINDER" gradientShift="0.5"/>)");
+    <Hatch objectType="1" gradient="INVCYLINDER" gradientShift="0.5"/>
+    <Hatch pattern="DRAV_ISO_DASH" scale="1e300"/>)");
   const DvDbObjectIdArray ids = ModelSpaceIds(*source);
   EXPECT_EQ(DropEntities(ThePalette(), {&ids[1], 1}), 0);
   EXPECT_EQ(TakeOutput(),
@@ -309,6 +323,9 @@ TEST_F(HatchTool, DroppedHatchesAreNamedAndDescribedAndAnUnknownPatternIsReporte
   EXPECT_THAT(SavedXml(ToolNamed(L"1")),
               AllOf(HasSubstr("<SourceFile>drav.pat<"), HasSubstr("<PenWidth>50<")));
   EXPECT_THAT(Run("props 3"), HasSubstr("GradientCentered = No\n"));
+  // A pen width is a hundred times the scale, as far as an integer goes.
+  EXPECT_EQ(DropEntities(ThePalette(), {&ids[4], 1}), 1);
+  EXPECT_THAT(SavedXml(ToolNamed(L"4")), HasSubstr("<PenWidth>2147483647<"));
 }
 
 TEST_F(HatchTool, ContentOfADraggedToolBecomesAToolWithTheSamePatternFile) {
@@ -337,10 +354,13 @@ TEST_F(HatchTool, PatternsSortBeforeGradients) {
   EXPECT_LT(order, 0);
 }
 
-TEST_F(HatchTool, GradientNamesAreThereAgainAfterTheManagersCleanUp) {
-  EXPECT_EQ(GetGradientDisplayName(L"CURVED"), L"Curved");
-  ToolsManager().Cleanup();
-  EXPECT_EQ(GetGradientDisplayName(L"CURVED"), L"Curved");
+TEST_F(HatchTool, GradientNamesAreThereAgainAfterTheHostsCleanUp) {
+  Run("add hatch T\nset T HatchObjectType=Gradient");
+  for (const AppMessage message : {kQuitMessage, kBeforeQuitMessage}) {
+    EXPECT_EQ(dvrxEntryPoint(message, nullptr), kAppOk);
+    EXPECT_EQ(GetGradientDisplayName(L"CURVED"), L"Curved");
+    EXPECT_EQ(Run("set T \"GradientName=Inverted curved\"\nset T GradientName=Linear"), "");
+  }
   EXPECT_EQ(GetGradientDisplayName(L"PLAID"), L"");
 }
 
