@@ -1,7 +1,11 @@
 #include "src/tools/table/table_tool.h"
 
+#include "host/catalog/catalog_manager.h"
 #include "host/db/table/data_link.h"
 #include "host/db/table/table.h"
+#include "host/palette/drop_interfaces.h"
+#include "host/palette/native_format.h"
+#include "platform/com/activation.h"
 #include "src/manager/tool_utils.h"
 #include "tests/support/drawings.h"
 #include "tests/support/host_test.h"
@@ -125,6 +129,26 @@ TEST_F(TableTool, EachInsertPropertyBringsItsOwnKindOfContent) {
     EXPECT_EQ(shown, expected);
     Run("set Table " + property + "=No");
   }
+}
+
+TEST_F(TableTool, DropThatFindsNoTableInTheEndMakesNoToolAndSaysSo) {
+  const CString path = folder_.Path(L"dragged.dwg");
+  ASSERT_EQ(DrawingFrom("<Table><Column/><Row/></Table>")->saveAs(path), eOk);
+  const auto data =
+      CreateDataObject(NativeClipboardFormat(), EncodeDescriptorHeader({.drawingPath = path}));
+  const auto target = CoCreateInstance<IDravToolDropTarget>(CDravTableTool::kClsid);
+  DropEffect effect = DROPEFFECT_NONE;
+  target->DragEnter(data, MK_LBUTTON, &effect);
+  EXPECT_EQ(effect, DROPEFFECT_COPY);
+
+  // The dragged drawing is written anew while the drop is on its way.
+  ASSERT_EQ(DrawingFrom(R"(<Line end="1,1"/>)")->saveAs(path), eOk);
+  CComVariant made;
+  target->Drop(data, MK_LBUTTON, &effect,
+               {DvTcGetManager()->FindStockTool(L"table")->GetID(), ThePalette().Root().GetID()},
+               made.Out());
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  EXPECT_THAT(ElementsOf(made), testing::IsEmpty());
 }
 
 TEST_F(TableTool, LinkDoesNotTurnIntoANamesakeThatLeadsElsewhere) {
