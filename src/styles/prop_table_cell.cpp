@@ -101,7 +101,13 @@ bool CPropTableCell::CaptureFromTableStyle(const DvDbTableStyle& style, std::wst
 
   for (const GridLineType type : kGridLineTypes) {
     auto& [line, linetypeName] = gridLines_[type];
-    line = source.gridLine(type);
+    const DvGridProperty& captured = source.gridLine(type);
+    // The XML of an invisible line gives back nothing but that, so nothing else is kept of it.
+    if (captured.visibility != DvGridProperty::kVisible) {
+      line.set(&DvGridProperty::visibility, captured.visibility);
+      continue;
+    }
+    line = captured;
     line.mask = DvGridProperty::kAll;
     if (line.linetype.isNull()) continue;
     linetypeName = GetLinetypeName(std::exchange(line.linetype, {})).value_or(L"");

@@ -165,7 +165,8 @@ bool CPropTableStyle::AddCellStyle(const CString& name, const DvDbTableStyle& so
 
 bool CPropTableStyle::CaptureLinetypes(const DvCellFormat& cellStyle) {
   for (const DvGridProperty& line : cellStyle.gridLines) {
-    if (line.linetype.isNull()) continue;
+    // An invisible line keeps no linetype.
+    if (line.linetype.isNull() || line.visibility != DvGridProperty::kVisible) continue;
     auto linetype = std::make_unique<CPropLinetype>();
     if (!linetype->CaptureFromObjectId(line.linetype)) return false;
     KeepLinetype(std::move(linetype));

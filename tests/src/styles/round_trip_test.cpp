@@ -1,5 +1,6 @@
 // Every kind of style, with no field at its default, goes from one drawing to another.
 #include <functional>
+#include <map>
 
 #include "host/db/entity.h"
 #include "platform/text/format.h"
@@ -10,6 +11,7 @@
 #include "src/styles/prop_linetype_scale.h"
 #include "src/styles/prop_mleader_style.h"
 #include "src/styles/prop_plot_style.h"
+#include "src/styles/prop_table_style.h"
 #include "tests/src/styles/style_fixture.h"
 
 namespace {
@@ -50,6 +52,27 @@ std::string UnusualDimVariables() {
   }
   return ToUtf8(attributes);
 }
+
+// A table style's cell style as the host writes one that has every setting, with each grid line
+// plain unless it is given.
+std::string CellStyle(const std::string& name, const std::string& settings,
+                      const std::map<std::string, std::string>& lines = {}) {
+  std::string text = "<CellStyle name=\"" + name + "\" " + settings + ">";
+  for (const std::string line : {"Top", "HorzInside", "Bottom", "Left", "VertInside", "Right"}) {
+    const auto given = lines.find(line);
+    text += "<" + line + " " +
+            (given == lines.end()
+                 ? R"(lineStyle="1" lineweight="-2" color="ByBlock" invisible="0" spacing="0.045")"
+                 : given->second) +
+            "/>";
+  }
+  return text + "</CellStyle>";
+}
+
+// What the three cell styles of every table style begin with.
+const std::string kStandardCell =
+    R"(background="None" dataType="512" unitType="0" format="" color="ByBlock" )"
+    R"(textStyle="Standard" )";
 
 template <class Property>
 std::unique_ptr<CProp> Make() {
@@ -114,6 +137,30 @@ const Case kCases[] = {
        </Dictionary>)",
      R"(<MLeader style="Keys"/>)", R"(mleaderstyle="Keys")",
      R"(<Dictionary entry="MLeaderStyles"><MLeaderStyle entry="KEYS"/></Dictionary>)"},
+    {"TableStyle", Make<CPropTableStyle>,
+     R"(
+       <Linetype name="Dashed" patternLength="0.75"><Dash length="0.5"/><Dash length="-0.25"/>
+       </Linetype>)" +
+         kLinetype + R"(
+       <Dictionary entry="TableStyles">
+         <TableStyle entry="Ledger" description="For sums" flowDirection="1"
+                     horzCellMargin="0.25" vertCellMargin="0.125" titleSuppressed="true"
+                     headerSuppressed="true">)" +
+         CellStyle("Sum",
+                   R"(background="RGB:1,2,3" dataType="2" unitType="1" format="%.2f" alignment="9")"
+                   R"( color="RGB:4,5,6|Ink|Pens" textStyle="Notes" textHeight="0.3")",
+                   {{"VertInside", R"(lineStyle="2" lineweight="50" linetype="Fence" color="5")"
+                                   R"( invisible="0" spacing="0.5")"}}) +
+         CellStyle("_DATA", kStandardCell + R"(alignment="4" textHeight="0.18")") +
+         CellStyle("_HEADER", kStandardCell + R"(alignment="4" textHeight="0.18")",
+                   {{"Top", R"(invisible="1")"},
+                    {"Bottom", R"(lineStyle="1" lineweight="-2" linetype="Dashed" color="ByBlock")"
+                               R"( invisible="0" spacing="0.045")"}}) +
+         CellStyle("_TITLE", kStandardCell + R"(alignment="5" textHeight="0.25")") + R"(
+         </TableStyle>
+       </Dictionary>)",
+     R"(<Table style="Ledger"><Column/><Row/></Table>)", R"(tablestyle="Ledger")",
+     R"(<Dictionary entry="TableStyles"><TableStyle entry="LEDGER"/></Dictionary>)"},
 };
 
 class StyleRoundTrip : public StyleTest, public testing::WithParamInterface<Case> {
