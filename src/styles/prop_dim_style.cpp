@@ -144,8 +144,10 @@ auto CPropDimStyle::FetchArrowBlocks(DvDbDatabase& database) -> ArrowBlocks {
 }
 
 DvDbObjectId CPropDimStyle::LoadBlockFromDrawing(const CString& name, DvDbDatabase& database) {
-  const DvDbObjectId present = GetBlockTableRecordId(name, database);
-  if (name.IsEmpty() || !present.isNull()) return present;
+  if (name.IsEmpty()) return {};
+  // The host makes its own arrows in any drawing, so they need no file.
+  const DvDbObjectId present = DvDmUtil::findArrow(database, name).block;
+  if (!present.isNull()) return present;
   const std::optional<CString> file = DvTcFindFile(drawingFileName_);
   if (file) drawingFileName_ = *file;
   if (!file || DvTcImportBlock(*file, name, database) != eOk) {

@@ -49,6 +49,17 @@ TEST_F(DimStyleProperty, ArrowThatCannotBeFetchedIsReportedAndKeptByName) {
   EXPECT_EQ(Save(style_), saved);
 }
 
+TEST_F(DimStyleProperty, HostsOwnArrowNeedsNoDrawingFile) {
+  Capture(style_, L"Marks", Open(R"(<Block name="_Ring"><Circle radius="0.5"/></Block>
+      <DimStyle name="Marks"><dimblk block="_Ring"/></DimStyle>)"));
+  DvDbDatabase* target = Open("");
+  ASSERT_TRUE(style_.ApplyToDatabase(target, kAsATool));
+  EXPECT_EQ(Told(), "");
+  const DvDbObjectId ring = FindRecord<DvDbBlockTableRecord>(*target, L"_Ring");
+  EXPECT_EQ(Variables(target->dimstyle()).dimblk.block, ring);
+  EXPECT_EQ(target->getDimstyleData().dimblk.block, ring);
+}
+
 TEST_F(DimStyleProperty, DrawingsOwnVariablesComeBackEvenAfterARefresh) {
   DvDbDatabase* drawing = Open(kPlans, R"(dimscale="7")");
   const DvDbDimVariables before = drawing->getDimstyleData();
