@@ -106,4 +106,23 @@ TEST_F(Prop, ChoiceOfAShortPropertyIsAShort) {
   EXPECT_EQ(property->GetValueString(), L"Far");
 }
 
+TEST_F(Prop, ParameterValueSetsTheTypeOfItsGroupCode) {
+  const std::pair<DvDbEvalVariant, VARTYPE> cases[] = {
+      {{kDxfText, CString(L"wide")}, VT_BSTR},
+      {{kDxfReal, 2.5}, VT_R8},
+      {{kDxfInt16, int16_t{3}}, VT_I2},
+      {{kDxfInt32, int32_t{70000}}, VT_I4},
+  };
+  for (const auto& [value, type] : cases) {
+    const auto property = Make(PROPTYPE_NONE, 0);
+    property->SetEvalVariant(value);
+    EXPECT_EQ(property->GetVariant().vt, type) << value.restype;
+    EXPECT_EQ(property->GetEvalVariant(), value) << value.restype;
+  }
+  const auto property = Make(PROPTYPE_DOUBLE, 0);
+  property->SetDouble(4);
+  property->SetEvalVariant({kDxfReal + 1, DvGePoint3d{1, 2, 0}});
+  EXPECT_EQ(property->GetDouble(), 4);
+}
+
 }  // namespace
