@@ -56,6 +56,18 @@ TEST_F(Scenario, ToolOfAnUnknownClassIsReportedAndWrittenBackUnchanged) {
   EXPECT_THAT(folder_.Read(L"p.dtc"), HasSubstr(tool));
 }
 
+TEST_F(Scenario, HelpListsEveryCommand) {
+  const ProcessResult result = Shell("'" + (BuildFolder() / "drav").string() + "' --help");
+  EXPECT_EQ(result.status, 0);
+  const char* const commands[] = {
+      "new",     "open",         "save",   "list",  "plot", "getvar",        "setvar",
+      "palette", "save-palette", "tools",  "add",   "drop", "drop-entities", "drop-button",
+      "props",   "set",          "dialog", "click", "drag", "menu",          "answer"};
+  for (const char* command : commands) {
+    EXPECT_THAT(result.out, HasSubstr("\n  " + std::string(command) + " ")) << command;
+  }
+}
+
 TEST_F(Scenario, DemoRuns) {
   EXPECT_THAT(Drav(folder_.Read(L"demo.drav")), HasSubstr("author Grip"));
 }
