@@ -21,6 +21,25 @@ TEST_F(Manager, MessagesAreQueuedOnceACodeAndTheirArgumentsAreOnlyText) {
             "Block \"Door\" is not defined in \"\".\n");
 }
 
+// The numbers are those of the resource library, which other builds of it must keep.
+TEST_F(Manager, EachMessageCodeNamesItsTextAndEachToolClassItsOwnHiddenLayerText) {
+  const std::pair<const wchar_t*, int32_t> hiddenLayerTexts[] = {
+      {L"block", 48},   {L"hatch", 78},  {L"command", 81}, {L"mleader", 81},
+      {L"raster", 121}, {L"table", 158}, {L"author", 123}, {L"section", 123}};
+  for (const auto& [kind, text] : hiddenLayerTexts) {
+    Run("add " + ToUtf8(kind) + " " + ToUtf8(kind));
+    EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(kMessageLayerHidden), text) << kind;
+  }
+  const std::pair<int32_t, int32_t> sharedTexts[] = {{2, 51},  {3, 52},  {4, 76},  {5, 34}, {6, 54},
+                                                     {7, 120}, {8, 122}, {9, 157}, {99, -1}};
+  for (const auto& [code, text] : sharedTexts) {
+    for (const auto& [kind, ignored] : hiddenLayerTexts) {
+      EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(static_cast<MessageCode>(code)), text)
+          << kind << " " << code;
+    }
+  }
+}
+
 TEST_F(Manager, CommonValueStartsFromTheFirstValueThatIsRead) {
   Run("add author A\nadd author B\nadd command C");
   const auto common = [&](const CDvTcToolsManager::ToolList& tools) {
