@@ -1,5 +1,7 @@
 #include "host/imaging/image_files.h"
 #include "src/resources/resource_library.h"
+#include "src/tools/block/object_filer.h"
+#include "src/tools/block/object_info.h"
 #include "tests/support/drawings.h"
 #include "tests/support/host_test.h"
 
@@ -101,6 +103,36 @@ TEST_F(DynamicBlockTool, DamagedStateIsReportedAndKept) {
   EXPECT_THAT(Outline(Drawing()), ElementsAre());
   EXPECT_THAT(Run("set Bar Scale=2"), HasSubstr("are damaged"));
   EXPECT_THAT(InnerXml(tool.GetToolData()), HasSubstr(damaged));
+}
+
+// A bar 25 long, and one whose extension dictionary nests deeper than a tool keeps.
+std::string BarsWithADeepOne() {
+  std::string nested;
+  for (int level = 0; level < CDravObjectFiler::kDeepestNesting; ++level)
+    nested += "<Dictionary entry=\"Level\">";
+  for (int level = 0; level < CDravObjectFiler::kDeepestNesting; ++level) nested += "</Dictionary>";
+  return R"(<Block name="Bar"><Line end="10,0"/><ExtensionDictionary>
+      <EvalGraph entry="DRAV_ENHANCEDBLOCK"><BlockLinearParameter end="10,0"><Distance name="Length"/>
+      <Scale/></BlockLinearParameter></EvalGraph></ExtensionDictionary></Block>
+    <BlockReference block="Bar"><ExtensionDictionary><Xrecord entry="DRAV_ENHANCEDBLOCK">
+      <Value code="1" is="Length"/><Value code="40" is="25"/></Xrecord></ExtensionDictionary>
+    </BlockReference>
+    <BlockReference block="Bar"><ExtensionDictionary>)" +
+         nested + "</ExtensionDictionary></BlockReference>";
+}
+
+TEST_F(DynamicBlockTool, StateThatCannotBeKeptIsReportedAndLeavesTheHeldOne) {
+  folder_.Write(L"deep.dwg", "<Drawing>" + BarsWithADeepOne() + "</Drawing>");
+  EXPECT_THAT(Run("open deep.dwg\ndrop-entities 2"), HasSubstr("\"Bar\" could not be kept"));
+  EXPECT_THAT(SavedXml(ToolNamed(L"Bar")), Not(HasSubstr("ObjectInfo")));
+
+  const auto drawing = DrawingFrom(BarsWithADeepOne());
+  CObjectInfo state;
+  ASSERT_TRUE(state.CaptureReferenceState(ModelSpaceIds(*drawing)[0]));
+  EXPECT_FALSE(state.CaptureReferenceState(ModelSpaceIds(*drawing)[1]));
+  const XmlNode block = Xml("<Block/>");
+  state.Save(block);
+  EXPECT_THAT(InnerXml(block), AllOf(HasSubstr("<Real>25</Real>"), Not(HasSubstr("Level"))));
 }
 
 TEST_F(DynamicBlockTool, EditWithoutTheSourceKeepsTheState) {
