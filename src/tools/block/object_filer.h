@@ -51,6 +51,9 @@ class CDravObjectFiler {
   int depth_ = 0;
   // An object is entered in these before its content is filed, so that loops end.
   std::unordered_set<DvDbObjectId> written_;
+  // Extension dictionaries, which are filed in place of their object and have no number of their
+  // own: a link to one cannot be carried.
+  std::unordered_set<DvDbObjectId> inPlace_;
   std::unordered_map<int64_t, DvDbObjectId> read_;
   std::unordered_map<int64_t, const IXMLDOMNode*> objectNodes_;
 };

@@ -26,6 +26,7 @@ bool CDravObjectFiler::WriteObject(IXMLDOMNode* node, const DvDbObject& object, 
   if ((flags & kBaseData) && !WriteBaseData(AddChildNode(data, kBase), object)) return false;
   if (!(flags & kExtensionDictionary) || object.extensionDictionary().isNull()) return true;
 
+  inPlace_.insert(object.extensionDictionary());
   const auto extension = OpenForRead<DvDbDictionary>(object.extensionDictionary());
   return extension && (extension->entries().empty() ||
                        WriteDictionary(AddChildNode(data, kExtension), *extension));
@@ -44,7 +45,7 @@ bool CDravObjectFiler::WriteDictionary(IXMLDOMNode* parent, const DvDbDictionary
   SetAttributeValue(node, kHard, dictionary.isTreatElementsAsHard());
   for (const auto& [key, id] : dictionary.entries()) {
     const auto object = OpenForRead<DvDbObject>(id);
-    if (!object || !SupportedClassOf(*object)) continue;
+    if (!object || !SupportedClassOf(*object) || inPlace_.contains(id)) continue;
     const XmlNode entry = AddChildNode(AddNestedChildNode(node, kEntries), kEntry);
     SetAttributeValue(entry, kKeyName, key);
     if (!WriteLink(entry, *object)) return false;
@@ -84,7 +85,7 @@ bool CDravObjectFiler::WriteResbuf(IXMLDOMNode* node, const resbuf& value) {
 
 // What cannot be carried gets no element, and reads as a null id.
 bool CDravObjectFiler::WriteObjectRef(IXMLDOMNode* parent, DvDbObjectId id) {
-  if (id.isNull()) return true;
+  if (id.isNull() || inPlace_.contains(id)) return true;
   const auto object = OpenForRead<DvDbObject>(id);
   // The caller may have the object that the data is attached to open for writing.
   if (!object) return written_.contains(id);

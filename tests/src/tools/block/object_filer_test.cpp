@@ -14,7 +14,7 @@ using testing::HasSubstr;
 constexpr uint32_t kAttached = CDravObjectFiler::kExtensionDictionary;
 
 std::unique_ptr<DvDbDatabase> PointWith(const std::string& entries) {
-  return DrawingFrom(R"(<Point anchor="point"><ExtensionDictionary>)" + entries +
+  return DrawingFrom(R"(<Point anchor="point"><ExtensionDictionary anchor="extension">)" + entries +
                      "</ExtensionDictionary></Point>");
 }
 
@@ -75,9 +75,10 @@ TEST(ObjectFiler, ValuesSharedObjectsAndLoopsComeBackAsTheyWere) {
 
 TEST(ObjectFiler, WhatCannotBeCarriedIsLeftOutOrNull) {
   const auto source = PointWith(R"(<EvalGraph entry="Graph" anchor="graph"/><Xrecord entry="Links">
-    <Value code="330" is="#graph"/><Value code="331" is="#point"/><Value code="332"/></Xrecord>)");
+    <Value code="330" is="#graph"/><Value code="331" is="#point"/><Value code="332"/>
+    <Value code="333" is="#extension"/></Xrecord><Entry key="Itself" object="#extension"/>)");
   const auto expected = PointWith(R"(<Xrecord entry="Links">
-    <Value code="330"/><Value code="331"/><Value code="332"/></Xrecord>)");
+    <Value code="330"/><Value code="331"/><Value code="332"/><Value code="333"/></Xrecord>)");
   const auto copy = ReadBack(Written(*source));
   ASSERT_TRUE(copy);
   EXPECT_EQ(DrawingText(*copy), DrawingText(*expected));
