@@ -78,7 +78,9 @@ ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descript
                  .name = BlockName(),
                  .xrefType = Prop(DISPID_BLOCK_XREF_TYPE).Integer()};
   if (promptsForRotation) descriptor->options |= Descriptor::kPromptForRotation;
-  if (Prop(DISPID_BLOCK_EXPLODE).Integer()) descriptor->options |= Descriptor::kExploded;
+  // The host gives the parts of an exploded block the current settings as a reference would pass
+  // them on, so a reference that is still whole must not be announced as exploded.
+  if (Explodes()) descriptor->options |= Descriptor::kExploded;
   return eOk;
 }
 
@@ -124,8 +126,7 @@ ErrorStatus CDravBlockTool::WriteBlockToDatabase(DvDbDatabase& database, uint32_
     return status;
 
   const bool pasted = mode & (kRenderForDrag | kRenderForRun);
-  if (pasted && Prop(DISPID_BLOCK_EXPLODE).Integer() && IsExplodable())
-    return ExplodeInPlace(reference.id);
+  if (pasted && Explodes()) return ExplodeInPlace(reference.id);
   promptsForAttributes_ = reference.hasPromptedAttributes;
   return eOk;
 }

@@ -121,6 +121,8 @@ class CDravBlockTool : public CDravContentTool,
   void OnBlockChanged();
   void RepairProperties();
   bool IsExplodable();
+  // A stored Explode counts only for a block that can still be exploded.
+  bool Explodes() { return Prop(DISPID_BLOCK_EXPLODE).Integer() && IsExplodable(); }
   void UpdateExplodeProperty();
 
   // block_source.cpp

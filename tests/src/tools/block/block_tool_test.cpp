@@ -88,6 +88,22 @@ TEST_F(BlockTool, SettingsShapeTheInsertion) {
   }
 }
 
+TEST_F(BlockTool, StoredExplodeOfABlockThatNoLongerExplodesLeavesAReferenceOfTheToolsColour) {
+  const auto write = [&](const char* block) {
+    folder_.Write(L"lib/seal.dwg", std::string("<Drawing>") + block +
+                                       R"(<BlockReference block="Seal" color="blue"/></Drawing>)");
+  };
+  write(R"(<Block name="Seal"><Line start="0,0" end="2,1"/></Block>)");
+  Run("open lib/seal.dwg\ndrop-entities 1\nset Seal Explode=Yes\nnew");
+  write(R"(<Block name="Seal" explodable="false"><Line start="0,0" end="2,1"/></Block>)");
+  Run("click Seal 0,0\ndrag Seal 5,5");
+  EXPECT_THAT(Outline(Drawing()), ElementsAre("insert 0,0,2,1", "insert 5,5,7,6"));
+  EXPECT_THAT(Run("list"), AllOf(HasSubstr("1 insert block=Seal at=0,0 scale=1 rotation=0 layer=0 "
+                                           "color=5"),
+                                 HasSubstr("2 insert block=Seal at=5,5 scale=1 rotation=0 layer=0 "
+                                           "color=5")));
+}
+
 TEST_F(BlockTool, CancelledClickLeavesTheDrawingAsItWas) {
   DropParts("1");
   const std::string before = DrawingText(Drawing());
