@@ -77,10 +77,13 @@ bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
   std::vector<DvTcCatalogItem*> items;
   CollectItems(items);
   const RememberedFolders remembered;
-  DvTcImageList::FileNames taken;
+  DvTcImageList::FileNames own, taken;
+  if (folder == folder_) {
+    for (const DvTcCatalogItem* item : items) DvTcImageList::CollectWrittenFiles(*item->node_, own);
+  }
   for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(folder, taken);
   for (DvTcCatalogItem* item : items) {
-    if (!item->images_->WriteFiles(folder, taken)) return false;
+    if (!item->images_->WriteFiles(folder, taken, own)) return false;
     item->images_->WriteElements(*item->node_);
   }
   folder_ = folder;

@@ -19,10 +19,16 @@ bool IsFileBesideCatalog(const DVTC_IMAGE_INFO& info) {
          std::ranges::count(PathComponents(file), L"..") == 0;
 }
 
-CString ClaimFreeName(const CString& file, DvTcImageList::FileNames& taken) {
+// A file of the folder that the catalog does not refer to belongs to another catalog.
+CString ClaimFreeName(const CString& file, std::wstring_view folder,
+                      DvTcImageList::FileNames& taken, const DvTcImageList::FileNames& own) {
+  const auto isFree = [&](const CString& name) {
+    return (own.contains(name) || !PathFileExistsW(PathAppendW(folder, name))) &&
+           taken.insert(name).second;
+  };
   CString name = file;
   // Starting from the count finds a free number at once, however many namesakes there are.
-  for (size_t number = taken.size(); !taken.insert(name).second; ++number) {
+  for (size_t number = taken.size(); !isFree(name); ++number) {
     name = Format(L"%s-%d%s", PathRemoveExtensionW(file), number, PathFindExtensionW(file));
   }
   return name;
@@ -92,10 +98,10 @@ void DvTcImageList::ClaimFiles(std::wstring_view folder, FileNames& taken) {
   }
 }
 
-bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken) {
+bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken, const FileNames& own) {
   for (auto& [info, image] : entries_) {
     if (!image.IsImageLoaded() || !IsFileBesideCatalog(info)) continue;
-    info = {image.GetSize(), L"", ClaimFreeName(info.File(), taken)};
+    info = {image.GetSize(), L"", ClaimFreeName(info.File(), folder, taken, own)};
     const CString path = PathAppendW(folder, info.File());
     if (!CreateDirectoryW(PathRemoveFileSpecW(path)) || !HvSaveImage(*image.GetBitmap(), path))
       return false;
@@ -103,6 +109,13 @@ bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken) {
   for (Entry& entry : entries_) entry.image = {};
   folder_ = folder;
   return true;
+}
+
+void DvTcImageList::CollectWrittenFiles(const IXMLDOMNode& item, FileNames& files) {
+  for (const XmlNode& element : DvUt::GetChildNodes(&item, kImageElement)) {
+    const DVTC_IMAGE_INFO info = ReadImageInfo(element);
+    if (IsFileBesideCatalog(info)) files.insert(info.File());
+  }
 }
 
 void DvTcImageList::WriteElements(IXMLDOMNode& item) const {

@@ -56,10 +56,13 @@ class DvTcImageList {
   void LoadImages();
 
   // Saving a catalog. The files that stay as they are claim their names first, so that two tools of
-  // one name never share a picture.
+  // one name never share a picture. Of the files already in the folder, a new picture may replace
+  // only those that the catalog's own file names (`own`): the others are another catalog's.
   void ClaimFiles(std::wstring_view folder, FileNames& taken);
-  bool WriteFiles(std::wstring_view folder, FileNames& taken);
+  bool WriteFiles(std::wstring_view folder, FileNames& taken, const FileNames& own);
   void WriteElements(IXMLDOMNode& item) const;
+  // The files that an item's element names, as it was last read or written.
+  static void CollectWrittenFiles(const IXMLDOMNode& item, FileNames& files);
 
  private:
   struct Entry {

@@ -268,6 +268,18 @@ TEST_F(BlockTool, ToolsOfOneNameKeepTheirOwnImagesAndNoNameLeavesTheFolder) {
   EXPECT_THAT(folder_.Read(L"a/p.dtc"), HasSubstr(R"(file="Images\Plate32.PNG")"));
 }
 
+TEST_F(BlockTool, PalettesInOneFolderKeepTheirOwnImages) {
+  DropParts("1");
+  Run("save-palette a.dtc");
+  const std::string plate = folder_.Read(L"Images/Plate64.PNG");
+  Run("palette b.dtc\nadd block Plate\nset Plate SourceFile=lib/parts.dwg BlockName=Tag\n"
+      "save-palette\npalette a.dtc\nsave-palette");
+  EXPECT_EQ(folder_.Read(L"Images/Plate64.PNG"), plate);
+  EXPECT_THAT(folder_.Read(L"a.dtc"), HasSubstr(R"(file="Images\Plate64.PNG")"));
+  EXPECT_THAT(folder_.Read(L"b.dtc"), AllOf(HasSubstr(R"(file="Images\Plate64-)"),
+                                            Not(HasSubstr(R"(file="Images\Plate64.PNG")"))));
+}
+
 TEST_F(BlockTool, MenuRedefinesFromTheSourceAsItIsNow) {
   DropParts("1");
   EXPECT_THAT(Run("menu Plate"), StartsWith("Redefine (disabled)\nBlock Editor (enabled)\n"));
