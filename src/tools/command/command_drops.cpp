@@ -81,7 +81,9 @@ void SaveToolImages(DvTcTool& tool, const TOOLBARITEMDRAGINFO& item) {
                           image);
 }
 
+// Only a resource name can name what a tool already shows: a file is always read afresh.
 bool HasResourceImage(DvTcTool& tool, const CString& resource) {
+  if (!PathFindExtensionW(resource).IsEmpty()) return false;
   const DvTcImageList& images = tool.GetImageList();
   for (int index = 0; index < images.GetImageCount(); ++index) {
     if (EqualsNoCase(images.GetImageInfo(index).ResourceName(), resource)) return true;

@@ -145,4 +145,25 @@ TEST_F(CommandDrops, FlyoutButtonKeepsOnlyWhatDiffersFromItsShape) {
   EXPECT_EQ(Pictures(flyout), L"RCDATA_16_LINE in %ProgramBtnRes%");
 }
 
+TEST_F(CommandDrops, FlyoutButtonReadsItsPictureFileEvenWhenTheShapeNamesIt) {
+  HvSaveImage(Picture("rg"), L"own.png");
+  folder_.Write(L"shapes.dtc", R"(<Palette><Group id="{00000000-0000-0000-0000-000000000001}">
+      <Tool id="{00000000-0000-0000-0000-000000000002}" class="{2AE7120B-CEE4-47A5-9B50-EF9F3ADE24AC}"
+            name="Mine"><Image width="16" height="16" resource="own.png" file="x.dll"/></Tool>
+      </Group></Palette>)");
+  folder_.Write(L"mine.dtc", R"(<Palette><Tool class="{2AE7120B-CEE4-47A5-9B50-EF9F3ADE24AC}"
+      flyout="on" shapeCatalog="{00000000-0000-0000-0000-000000000001}"
+      currentShape="{00000000-0000-0000-0000-000000000002}">
+      <CustomData><ToolbarButton idButton="ID_Mine"/></CustomData></Tool></Palette>)");
+  const auto shapes = DvTcCatalogItem::FromFile(L"shapes.dtc");
+  DvTcGetManager()->Open(*shapes);
+  CCommandCatalog& catalog = ToolsManager().CommandCatalog();
+  const ScopeExit restore(
+      [&] { catalog.SetPath(PathAppendW(DvTcGetRoamableSupportFolder(), L"Commands.dtc")); });
+  catalog.SetPath(GetFullPathNameW(L"mine.dtc"));
+
+  EXPECT_EQ(Pictures(Drop({.name = L"Other", .id = L"ID_Mine", .image = L"own.png"})),
+            L" in Images\\Other16.bmp");
+}
+
 }  // namespace
