@@ -123,6 +123,8 @@ class CDravBaseTool : public DvRxObject, public CMessageSource {
                           uint32_t keyState);
   HRESULT EndDrag();
   HRESULT QueryContinueDrag(uint32_t keyState, int32_t* proceed) const;
+  // A place of the host's drag interface that has nothing to do, and succeeds.
+  HRESULT DragSourceMethod6() const { return S_OK; }
   HRESULT QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) const;
 
   // Editing in the property palette

@@ -127,6 +127,8 @@ HRESULT CHostForwarders::QueryContinueDrag2(uint32_t keyState, int32_t* proceed)
   return Forward(&Base::QueryContinueDrag, keyState, proceed);
 }
 
+HRESULT CHostForwarders::DragSourceMethod6() { return Forward(&Base::DragSourceMethod6); }
+
 HRESULT CHostForwarders::QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) {
   return Forward(&Base::QueryContinueDragIntoDrawing, keyState, proceed);
 }

@@ -89,6 +89,7 @@ class CHostForwarders final : public IDravTool,
   HRESULT EndDrag() override;
   HRESULT QueryContinueDrag(uint32_t keyState, int32_t* proceed) override;
   HRESULT QueryContinueDrag2(uint32_t keyState, int32_t* proceed) override;
+  HRESULT DragSourceMethod6() override;
   HRESULT QueryContinueDragIntoDrawing(uint32_t keyState, int32_t* proceed) override;
 
   HRESULT BeginDrop(VARIANT_BOOL* cancel) override;
