@@ -74,7 +74,9 @@ HRESULT CDravPropTool::GetCustomPropertyCtrl(DISPID id, BSTR* progId) const {
 }
 
 HRESULT CDravPropTool::GetPropertyDisplayName(DISPID id, BSTR* name) const {
-  return id >= 0 && Holds(id) ? AnswerText(name, Prop(id).GetName()) : E_NOTIMPL;
+  // Without a name of its own, the palette shows the property under its automation name.
+  const bool named = id >= 0 && Holds(id) && !Prop(id).GetName().IsEmpty();
+  return named ? AnswerText(name, Prop(id).GetName()) : E_NOTIMPL;
 }
 
 HRESULT CDravPropTool::IsPropertyEditable(DISPID id, BOOL* editable) const {

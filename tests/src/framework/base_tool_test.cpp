@@ -3,6 +3,7 @@
 #include "platform/com/activation.h"
 #include "src/framework/tool_impl.h"
 #include "src/module/exports.h"
+#include "src/typelib/block_tool_interface.h"
 #include "src/typelib/style_tool_interfaces.h"
 #include "tests/support/host_test.h"
 
@@ -89,15 +90,29 @@ TEST_F(BaseTool, FlagTakesTheHostsItemOutOfTheMenu) {
 TEST_F(BaseTool, WithoutItsObjectEveryForwarderRefuses) {
   Run("add command Tool");
   const auto tool = ToolNamed(L"Tool");
+  const auto dragSource = ComCast<IDravToolDragSource>(tool);
+  EXPECT_EQ(dragSource->DragSourceMethod6(), S_OK);
   ComCast<IDravWrapper>(tool)->SetObject(nullptr);
   void* object = nullptr;
   BOOL shown = false;
   CComBSTR text;
   EXPECT_EQ(ComCast<IDravWrapper>(tool)->GetObject(&object), E_UNEXPECTED);
   EXPECT_EQ(tool->Load(Xml("<Data/>")), E_NOTIMPL);
+  EXPECT_EQ(dragSource->DragSourceMethod6(), E_NOTIMPL);
   EXPECT_EQ(ComCast<IOPMPropertyExtension>(tool)->IsPropertyShown(DISPID_LAYER, &shown), E_NOTIMPL);
   EXPECT_EQ(ComCast<IDravPropTool>(tool)->SetValue(DISPID_LAYER, {}), E_FAIL);
   EXPECT_EQ(ComCast<IDravGenPropTool>(tool)->get_Layer(text.Out()), E_FAIL);
+}
+
+TEST_F(BaseTool, PaletteGetsADisplayNameOnlyForANamedProperty) {
+  Run("add block Tool");
+  const auto extension = ComCast<IOPMPropertyExtension>(ToolNamed(L"Tool"));
+  CComBSTR name;
+  EXPECT_EQ(extension->GetPropertyDisplayName(DISPID_LAYER, name.Out()), S_OK);
+  EXPECT_EQ(name.Text(), L"Layer");
+  for (const DISPID unnamed : {DISPID{DISPID_BLOCK_TYPE}, DISPID{-1}, DISPID{0x7777}}) {
+    EXPECT_EQ(extension->GetPropertyDisplayName(unnamed, name.Out()), E_NOTIMPL) << unnamed;
+  }
 }
 
 TEST_F(BaseTool, WithoutADocumentNothingRunsAndNothingBreaks) {
