@@ -28,7 +28,7 @@ CString ClaimFreeName(const CString& file, std::wstring_view folder,
   };
   CString name = file;
   // Starting from the count finds a free number at once, however many namesakes there are.
-  for (size_t number = taken.size(); !isFree(name); ++number) {
+  for (size_t number = std::max<size_t>(taken.size(), 1); !isFree(name); ++number) {
     name = Format(L"%s-%d%s", PathRemoveExtensionW(file), number, PathFindExtensionW(file));
   }
   return name;
