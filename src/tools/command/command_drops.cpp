@@ -68,10 +68,13 @@ CString LoadResourceImage(const CString& resource, const CString& module) {
   return found ? PathFindFileNameW(module) : CString(kProgramButtonResources);
 }
 
+// A button's picture without an extension is a resource of a library; one with it is a file.
+bool NamesResource(const CString& image) { return PathFindExtensionW(image).IsEmpty(); }
+
 void SaveToolImages(DvTcTool& tool, const TOOLBARITEMDRAGINFO& item) {
   const CString& name = item.imageName;
   if (name.IsEmpty() || EqualsNoCase(name, kBlankImage)) return;
-  if (PathFindExtensionW(name).IsEmpty()) {
+  if (NamesResource(name)) {
     tool.GetImageList().Add({{}, name, LoadResourceImage(name, item.imageModule)});
     return;
   }
@@ -83,7 +86,7 @@ void SaveToolImages(DvTcTool& tool, const TOOLBARITEMDRAGINFO& item) {
 
 // Only a resource name can name what a tool already shows: a file is always read afresh.
 bool HasResourceImage(DvTcTool& tool, const CString& resource) {
-  if (!PathFindExtensionW(resource).IsEmpty()) return false;
+  if (!NamesResource(resource)) return false;
   const DvTcImageList& images = tool.GetImageList();
   for (int index = 0; index < images.GetImageCount(); ++index) {
     if (EqualsNoCase(images.GetImageInfo(index).ResourceName(), resource)) return true;
