@@ -36,12 +36,6 @@ bool ReadValue(const IXMLDOMNode* node, DvGePoint3d& point) {
          GetChildNodeValue(coordinates, L"Z", point.z);
 }
 
-// Whether a group code without a value is complete as it stands.
-bool MayBeEmpty(int16_t code) {
-  const DwgDataType type = dvdbGroupCodeToType(code);
-  return type != kDwgNull && type != kDwgBinary && type != kDwgUnknown;
-}
-
 }  // namespace
 
 std::unique_ptr<DvDbObject> CDravObjectFiler::CreateObjectFromClassInfo(
@@ -114,8 +108,9 @@ std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
   if (!code || !std::in_range<int16_t>(*code)) return std::nullopt;
   resbuf value = dvutNewRb(static_cast<int16_t>(*code));
   const auto read = [&]<class Type>(Type& content) {
+    // A code whose value this host does not keep is written alone, and is read back as it was.
     if constexpr (std::same_as<Type, std::monostate>) {
-      return MayBeEmpty(value.restype);
+      return true;
     } else if constexpr (std::same_as<Type, DvDbObjectId>) {
       const XmlNode link = GetChildNode(node, kObjectRef);
       if (link) content = ReadLink(link, record);

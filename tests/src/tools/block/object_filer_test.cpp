@@ -44,7 +44,8 @@ XmlNode Edited(const XmlNode& tree, const std::string& pattern, const std::strin
 
 constexpr char kValues[] = R"(<Xrecord entry="Values" mergeStyle="2"><Value code="40" is="0.1"/>
   <Value code="90" is="70000"/><Value code="70" is="-1"/><Value code="1" is="a &lt; b "/>
-  <Value code="5" is="2AF"/><Value code="10" is="1,2,3"/><Value code="160"/></Xrecord>)";
+  <Value code="5" is="2AF"/><Value code="10" is="1,2,3"/><Value code="160"/><Value code="310"/>
+  <Value code="0"/><Value code="19"/><Value code="1000"/></Xrecord>)";
 
 TEST(ObjectFiler, WritesAFlatTree) {
   EXPECT_EQ(
@@ -54,7 +55,9 @@ TEST(ObjectFiler, WritesAFlatTree) {
       R"(<Resbuf restype="90"><Long>70000</Long></Resbuf><Resbuf restype="70"><Long>-1</Long>)"
       R"(</Resbuf><Resbuf restype="1"><Text><![CDATA[a < b ]]></Text></Resbuf>)"
       R"(<Resbuf restype="5"><ObjectHandle>2AF</ObjectHandle></Resbuf><Resbuf restype="10">)"
-      R"(<Point><X>1</X><Y>2</Y><Z>3</Z></Point></Resbuf><Resbuf restype="160"/></Resbufs>)"
+      R"(<Point><X>1</X><Y>2</Y><Z>3</Z></Point></Resbuf><Resbuf restype="160"/>)"
+      R"(<Resbuf restype="310"/><Resbuf restype="0"/><Resbuf restype="19"/>)"
+      R"(<Resbuf restype="1000"/></Resbufs>)"
       R"(</BaseData></ObjectData></Object></Objects>)"
       R"(<Object objectId="N"><DvRxClassInfo className="DvDbPoint"/><ObjectData>)"
       R"(<ExtensionDictionary><Dictionary treatElementsAsHard="FALSE"><Entries>)"
@@ -88,7 +91,7 @@ TEST(ObjectFiler, DamagedTreesFailTheRead) {
   const XmlNode tree = Written(*PointWith(kValues));
   const std::pair<const char*, const char*> damages[] = {
       {"DvDbXrecord(.*)<BaseData>.*</BaseData>", "DvDbLine$1"},
-      {R"(restype="160")", R"(restype="310")"},
+      {R"(restype="160")", R"(restype="40")"},
       {R"(restype="160")", R"(restype="65576")"},
       {"2AF", "2AG"},
       {"<Real>0.1</Real>", ""},
