@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/support/scenario.h"
 
 namespace {
@@ -53,6 +55,51 @@ TEST_F(DoorScenario, StateGoesWithScaleDragExplodingAndTheSavedDrawing) {
 
   Edit("Opens=Inward Scale=1 Swing=0.5 Explode=Yes");
   EXPECT_THAT(Click(), AllOf(HasSubstr("radius=800 start=0 end=0.5"), Not(HasSubstr("insert"))));
+}
+
+TEST_F(DoorScenario, DamagedStateIsToldOnceAndTheDoorGoesInAsDrawn) {
+  folder_.Write(L"p.dtc",
+                std::regex_replace(folder_.Read(L"p.dtc"), std::regex("<Real>800</Real>"), ""));
+  const std::string damaged = R"(values that this tool keeps for dynamic block "Door" are damaged)";
+  const auto timesTold = [&](const std::string& out) {
+    const std::regex message(damaged);
+    return std::distance(std::sregex_iterator(out.begin(), out.end(), message), {});
+  };
+  const std::string clicked = Click();
+  EXPECT_EQ(timesTold(clicked), 1);
+  EXPECT_THAT(clicked, HasSubstr("extents=-50,-100,950,900"));
+
+  const std::string edited = Edit("Width=1000");
+  EXPECT_EQ(timesTold(edited), 1);
+  EXPECT_THAT(edited, HasSubstr("Width = 1000"));
+  EXPECT_THAT(Click(), AllOf(HasSubstr("extents=-50,-100,1050,1000"), Not(HasSubstr(damaged))));
+}
+
+// The first door's reference also keeps values of codes whose content this host does not hold.
+class DoorWithBareValuesScenario : public Scenario {
+ protected:
+  DoorWithBareValuesScenario() {
+    const std::string bare = R"(<Xrecord entry="Kept"><Value code="310"/><Value code="0"/>
+        <Value code="19"/><Value code="1000"/><Value code="1" is="kept"/></Xrecord>)";
+    folder_.Write(L"door.dwg",
+                  std::regex_replace(folder_.Read(L"door.dwg"), std::regex("</Xrecord>"),
+                                     "$&" + bare, std::regex_constants::format_first_only));
+  }
+};
+
+TEST_F(DoorWithBareValuesScenario, DroppedDoorShowsItsParametersAndInsertsAtAnEditedWidth) {
+  EXPECT_THAT(
+      Drav("open door.dwg\npalette p.dtc\ndrop-entities 1\nsave-palette\nprops Door"),
+      AllOf(HasSubstr("Width = 800"), HasSubstr("Opens = Inward"), Not(HasSubstr("damaged"))));
+  const std::string saved = folder_.Read(L"p.dtc");
+  EXPECT_THAT(saved, AllOf(HasSubstr(R"(<Resbuf restype="310"/>)"),
+                           HasSubstr(R"(<Resbuf restype="1000"/>)")));
+  Drav("palette p.dtc\nsave-palette");
+  EXPECT_EQ(folder_.Read(L"p.dtc"), saved);
+
+  Drav("palette p.dtc\nset Door Width=1000\nsave-palette");
+  EXPECT_THAT(Drav("palette p.dtc\nclick Door 0,0\nlist"),
+              AllOf(HasSubstr("extents=-50,-100,1050,1000"), Not(HasSubstr("damaged"))));
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void CDravBlockTool::ResetDynamicState() {
 bool CDravBlockTool::OnEndEdit(EditMode mode, bool cancelled) {
   CDravContentTool::OnEndEdit(mode, cancelled);
   const std::optional<CSampleReference> sample = std::exchange(sample_, std::nullopt);
-  return cancelled || !sample || ReportCapture(objectInfo_.CaptureReferenceState(sample->Id()));
+  // A state that does not read is kept until the user gives the block another one.
+  if (cancelled || !sample || (objectInfo_.IsDamaged() && !sample->IsChanged())) return true;
+  return ReportCapture(objectInfo_.CaptureReferenceState(sample->Id()));
 }
 
 bool CDravBlockTool::ReportCapture(bool captured) const {
@@ -47,10 +49,9 @@ bool CDravBlockTool::ReportCapture(bool captured) const {
 }
 
 ErrorStatus CDravBlockTool::ApplyDynamicState(DvDbObjectId reference, uint32_t mode) {
-  if (const ErrorStatus status = objectInfo_.ApplyToReference(reference); status != eOk) {
-    PrintMessage({kMessageStateNotReadable, {BlockName()}}, mode & kRenderForDrag);
-    return status;
-  }
+  const auto [status, damageFound] = objectInfo_.ApplyToReference(reference);
+  if (damageFound) PrintMessage({kMessageStateNotReadable, {BlockName()}}, mode & kRenderForDrag);
+  if (status != eOk) return status;
   if (!(mode & kRenderAndCapture)) return eOk;
   return ReportCapture(objectInfo_.CaptureReferenceState(reference)) ? eOk : eInvalidInput;
 }

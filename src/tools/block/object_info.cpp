@@ -24,6 +24,7 @@ ErrorStatus RefreshRepresentation(DvDbBlockReference& reference) {
 void CObjectInfo::Load(const IXMLDOMNode* blockNode) {
   const XmlNode saved = DvUt::GetChildNode(blockNode, kObjectInfo);
   element_ = saved ? saved->Clone() : XmlNode();
+  damaged_ = false;
 }
 
 void CObjectInfo::Save(IXMLDOMNode* blockNode) const {
@@ -59,20 +60,31 @@ bool CObjectInfo::WriteObjectInfo(const DvDbBlockReference& reference) {
     }
   }
   element_ = std::move(element);
+  damaged_ = false;
   return true;
 }
 
-ErrorStatus CObjectInfo::ApplyToReference(DvDbObjectId id) const {
-  if (!element_) return eOk;
-  const ErrorStatus status =
-      ChangeDynamicState(id, [this](DvDbBlockReference& one) { return ReadObjectInfo(one); });
-  return status == eWrongObjectType ? eOk : status;
+CObjectInfo::Applied CObjectInfo::ApplyToReference(DvDbObjectId id) {
+  if (!element_ || damaged_) return {eOk, false};
+  const ErrorStatus status = ChangeDynamicState(id, [this](DvDbBlockReference& one) {
+    if (ReadObjectInfo(one)) return RefreshRepresentation(one);
+    damaged_ = true;
+    return eOk;
+  });
+  return {status == eWrongObjectType ? eOk : status, damaged_};
 }
 
-ErrorStatus CObjectInfo::ReadObjectInfo(DvDbBlockReference& reference) const {
+// What a failed read has left is taken away again. A reference that already had data of its own
+// keeps what was read over it.
+bool CObjectInfo::ReadObjectInfo(DvDbBlockReference& reference) const {
+  const bool hadExtension = !reference.extensionDictionary().isNull();
   const XmlNode root = DvUt::GetChildNode(element_, kObjectsRoot);
   const XmlNode object = DvUt::GetNestedChildNode(element_, kReferencePath);
-  const bool read = root && CDravObjectFiler(root).ReadObject(
-                                object, reference, CDravObjectFiler::kExtensionDictionary);
-  return read ? RefreshRepresentation(reference) : eInvalidInput;
+  if (root && CDravObjectFiler(root).ReadObject(object, reference,
+                                                CDravObjectFiler::kExtensionDictionary)) {
+    return true;
+  }
+  if (hadExtension) return false;
+  if (const auto left = OpenForWrite<DvDbObject>(reference.extensionDictionary())) left->erase();
+  return false;
 }

@@ -8,6 +8,7 @@
 class CObjectInfo {
  public:
   bool IsHeld() const { return element_; }
+  bool IsDamaged() const { return damaged_; }
 
   // In the tool's "Block" element. Both copy, so that no two trees share the element.
   void Load(const IXMLDOMNode* blockNode);
@@ -17,11 +18,19 @@ class CObjectInfo {
   // element.
   bool CaptureDynamicState(DvDbBlockReference& reference);
   bool CaptureReferenceState(DvDbObjectId reference);
-  ErrorStatus ApplyToReference(DvDbObjectId reference) const;
+
+  struct Applied {
+    ErrorStatus status;
+    bool damageFound;  // the first time that the element does not read
+  };
+  // An element that does not read leaves the reference as the block was drawn, and is not tried
+  // again: the reference still goes in.
+  Applied ApplyToReference(DvDbObjectId reference);
 
  private:
   bool WriteObjectInfo(const DvDbBlockReference& reference);
-  ErrorStatus ReadObjectInfo(DvDbBlockReference& reference) const;
+  bool ReadObjectInfo(DvDbBlockReference& reference) const;
 
   XmlNode element_;
+  bool damaged_ = false;
 };

@@ -62,6 +62,7 @@ void CSampleReference::ReadDynamicValues(std::span<CPropDynamic* const> properti
 }
 
 ErrorStatus CSampleReference::Evaluate(const CPropDynamic& property) {
+  changed_ = true;
   return ChangeDynamicState(
       id_, [&](DvDbBlockReference& reference) { return EvaluateProperty(reference, property); });
 }

@@ -22,6 +22,8 @@ class CSampleReference {
   void ReadDynamicValues(std::span<CPropDynamic* const> properties) const;
 
   ErrorStatus Evaluate(const CPropDynamic& property);
+  // Whether a value has been tried out on it.
+  bool IsChanged() const { return changed_; }
   // Those that the user could have set, as far as the block takes them.
   ErrorStatus ApplyDynamicValues(std::span<CPropDynamic* const> properties);
   ErrorStatus SetRotation(double rotation);
@@ -29,4 +31,5 @@ class CSampleReference {
  private:
   std::unique_ptr<DvDbDatabase> drawing_;
   DvDbObjectId id_;
+  bool changed_ = false;
 };

@@ -96,11 +96,23 @@ TEST_F(DynamicBlockTool, AnotherBlockDropsTheStateAndTheBadge) {
   EXPECT_TRUE(LoadBitmapW(DvTcResourceLibrary(), badge.ResourceName()));
 }
 
-TEST_F(DynamicBlockTool, DamagedStateIsReportedAndKept) {
-  const std::string damaged = "<ObjectInfo><Objects/></ObjectInfo>";
+// The length of 25 reads, but the second entry leads nowhere.
+constexpr char kDamagedState[] =
+    R"(<ObjectInfo><Objects><Object objectId="1"><DvRxClassInfo className="DvDbXrecord"/>)"
+    R"(<ObjectData><BaseData><Xrecord/><Resbufs><Resbuf restype="1"><Text>Length</Text></Resbuf>)"
+    R"(<Resbuf restype="40"><Real>25</Real></Resbuf></Resbufs></BaseData></ObjectData></Object>)"
+    R"(</Objects><BlockReference><Object objectId="0"><DvRxClassInfo/><ObjectData>)"
+    R"(<ExtensionDictionary><Dictionary><Entries><Entry keyName="DRAV_ENHANCEDBLOCK" objectId="1"/>)"
+    R"(<Entry keyName="Lost" objectId="2"/></Entries></Dictionary></ExtensionDictionary>)"
+    R"(</ObjectData></Object></BlockReference></ObjectInfo>)";
+
+TEST_F(DynamicBlockTool, DamagedStateIsReportedAndKeptAndTheBlockGoesInAsDrawn) {
+  const std::string damaged = kDamagedState;
   const DvTcTool& tool = AddBar(damaged);
-  EXPECT_THAT(RunFailing("click Bar 0,0"), HasSubstr("\"Bar\" are damaged"));
-  EXPECT_THAT(Outline(Drawing()), ElementsAre());
+  EXPECT_THAT(Run("click Bar 0,0"), HasSubstr("\"Bar\" are damaged"));
+  EXPECT_THAT(Outline(Drawing()), ElementsAre("insert 0,0,10,0"));
+  EXPECT_THAT(DrawingText(Drawing()), Not(HasSubstr("ExtensionDictionary></BlockReference")));
+  EXPECT_THAT(DrawingText(Drawing()), Not(HasSubstr(R"(is="25")")));
   EXPECT_THAT(Run("set Bar Scale=2"), HasSubstr("are damaged"));
   EXPECT_THAT(InnerXml(tool.GetToolData()), HasSubstr(damaged));
 }
