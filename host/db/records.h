@@ -57,6 +57,9 @@ struct DvDbDash {
 class DvDbLinetypeTableRecord : public DvDbRecordOf<SymbolTableKind::kLinetypes> {
   DV_DECLARE_CLASS();
 
+  // As many as drawing files have room for. A pattern may also have none or one.
+  static constexpr size_t kMostDashes = 12;
+
   const CString& comments() const { return comments_; }
   void setComments(std::wstring_view comments) { write(comments_, comments); }
   double patternLength() const { return patternLength_; }
@@ -67,6 +70,7 @@ class DvDbLinetypeTableRecord : public DvDbRecordOf<SymbolTableKind::kLinetypes>
   std::vector<DvDbDash>& editDashes() { return edit(dashes_); }
 
   void visitFields(DvDbFieldVisitor& visit) override;
+  bool hasSoundFields() const override { return dashes_.size() <= kMostDashes; }
 
  private:
   CString comments_;

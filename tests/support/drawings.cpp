@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "host/db/block_record.h"
 #include "host/db/files/dwg_format.h"
 #include "host/util/utilities.h"
@@ -33,4 +35,13 @@ std::vector<std::string> Outline(const DvDbDatabase& database) {
                                   ListedText(box.maxPoint()))));
   }
   return lines;
+}
+
+std::string Dxf(const std::string& words, const std::string& lineEnd) {
+  std::istringstream in(words);
+  std::string text;
+  for (std::string code, value; in >> code >> value;) {
+    text += "  " + code + lineEnd + value + lineEnd;
+  }
+  return text;
 }

@@ -18,3 +18,6 @@ DvDbObjectIdArray ModelSpaceIds(const DvDbDatabase& database);
 
 // For each entity of model space, its kind and extents: "line 0,0,10,5".
 std::vector<std::string> Outline(const DvDbDatabase& database);
+
+// A .dxf file as other programs write it, from words that alternate codes and values.
+std::string Dxf(const std::string& words, const std::string& lineEnd = "\n");

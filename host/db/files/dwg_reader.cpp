@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
 #include "host/db/files/dwg_format.h"
+#include "host/db/records.h"
 #include "host/util/xml_functions.h"
 #include "platform/scope_exit.h"
 #include "platform/text/format.h"
@@ -281,7 +282,13 @@ class DwgReader {
   void checkFields(const IXMLDOMNode& root, const DvDbHeader& header) {
     if (!header.hasSoundFields()) problem_.report(root, L"the settings make no sense");
     for (const auto& [node, id] : objects_) {
-      if (!dvdbPeekObject(id)->hasSoundFields()) {
+      const DvDbObject* object = dvdbPeekObject(id);
+      if (object->hasSoundFields()) continue;
+      // The one limit that is not this host's own, so a user may well meet it.
+      if (object->isKindOf(DvDbLinetypeTableRecord::desc())) {
+        problem_.report(*node, L"a linetype has at most %d dashes",
+                        DvDbLinetypeTableRecord::kMostDashes);
+      } else {
         problem_.report(*node, L"the fields of this %s make no sense", node->Name());
       }
     }

@@ -48,7 +48,7 @@ class DxfReader {
     }
     if (section_ == L"TABLES") {
       if (record.type() == L"LAYER") readLayer(record);
-      if (record.type() == L"LTYPE") readLinetype(record);
+      if (record.type() == L"LTYPE" && !readLinetype(record)) return false;
       if (record.type() == L"STYLE") readTextStyle(record);
     } else if (record.type() == L"ENDBLK") {
       if (section_ == L"BLOCKS") block_ = {};
@@ -66,6 +66,11 @@ class DxfReader {
       if (!definedBlocks_.contains(id) && id != ModelSpaceId(database_)) return name;
     }
     return {};
+  }
+
+  // Why read() refused the record.
+  CString refusal(const DxfRecord& record) const {
+    return refusal_.IsEmpty() ? Format(L"this %s makes no sense", record.type()) : refusal_;
   }
 
   CString leftOutReport() const {
@@ -127,16 +132,19 @@ class DxfReader {
     layer->setIsPlottable(record.integer(kPlottable, 1) != 0);
   }
 
-  void readLinetype(const DxfRecord& record) {
+  bool readLinetype(const DxfRecord& record) {
     const auto linetype =
         OpenForWrite<DvDbLinetypeTableRecord>(named<DvDbLinetypeTableRecord>(record, kName));
-    if (!linetype) return;
+    if (!linetype) return true;
     linetype->setComments(record.text(kMoreText));
     linetype->setPatternLength(record.real(kSize));
     linetype->editDashes().clear();
     for (const DxfGroup& group : record.groups()) {
       if (group.code == kDashLength) linetype->editDashes().push_back({record.real(group)});
     }
+    if (linetype->hasSoundFields()) return true;
+    refusal_ = Format(L"a linetype has at most %d dashes", DvDbLinetypeTableRecord::kMostDashes);
+    return false;
   }
 
   void readTextStyle(const DxfRecord& record) {
@@ -206,6 +214,7 @@ class DxfReader {
   DvDbObjectId block_;  // where entities go; null where they are not read
   DvDbObjectId lastEntity_;
   std::map<CString, int> leftOut_;
+  CString refusal_;
 };
 
 }  // namespace
@@ -223,7 +232,7 @@ bool ReadDxf(std::string_view text, DvDbDatabase& database, CString& report) {
       return missing.IsEmpty();
     }
     if (!reader.read(*record)) {
-      report = Format(L"line %d: this %s makes no sense", record->line(), record->type());
+      report = Format(L"line %d: %s", record->line(), reader.refusal(*record));
       return false;
     }
   }

@@ -121,6 +121,8 @@ TEST(DwgFormat, DamageIsRefusedWithItsReasonAndLeavesNothingBehind) {
       {"<Scale entry='DRAV_LAYOUT'/>", "no place or name"},
       {"<Polyline><Vertex><Line/></Vertex></Polyline>", "does not belong"},
       {"<BlockReference/>", "make no sense"},
+      {"\n<Linetype name='Long'>" + Repeated("<Dash/>", 13) + "</Linetype>",
+       "line 2: a linetype has at most 12 dashes"},
       {"<Block name='A'><BlockReference block='B'/></Block>"
        "<Block name='B'><BlockReference block='A'/></Block>",
        "contains itself"},

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "tests/support/drawings.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
@@ -10,16 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Turns words into padded pairs of lines.
-std::string Dxf(const std::string& words, const std::string& lineEnd = "\n") {
-  std::istringstream in(words);
-  std::string text;
-  for (std::string code, value; in >> code >> value;) {
-    text += "  " + code + lineEnd + value + lineEnd;
-  }
-  return text;
-}
 
 const std::string kSample = R"(999 comment
   0 SECTION 2 HEADER 9 $OTHER 70 x 9 $INSUNITS 70 4 9 $INSBASE 10 1 20 2 30 0 0 ENDSEC
@@ -80,8 +68,11 @@ TEST(DxfReader, FileThatIsCutShortAnywhereIsRefused) {
 
 TEST(DxfReader, DamageIsRefusedWithItsReason) {
   const ScratchFolder folder;
+  std::string thirteenDashes;
+  for (int dash = 0; dash < 13; ++dash) thirteenDashes += " 49 1";
   const std::pair<std::string, std::string> cases[] = {
       {"2 ENTITIES 0 LINE 10 nan", "line 6: this LINE"},
+      {"2 TABLES 0 LTYPE 2 Long" + thirteenDashes, "line 6: a linetype has at most 12 dashes"},
       {"2 ENTITIES 0 LINE 62 1e30", "this LINE"},
       {"2 ENTITIES 0 LINE ten 1", "breaks off"},
       {"2 ENTITIES 0 MTEXT 71 99", "this MTEXT"},
