@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t kFewestDashes = 2;
-constexpr int32_t kMostDashes = 12;
-
 constexpr std::wstring_view kRecordElement = L"LinetypeTableRecord";
 constexpr std::wstring_view kDashElement = L"LinetypeElement";
 constexpr std::wstring_view kComplexElement = L"ComplexLinetypeElement";
@@ -32,11 +29,9 @@ void WriteLength(IXMLDOMNode* element, double length) {
   }
 }
 
-// A pattern cannot start with a space.
-std::optional<double> ReadLength(const IXMLDOMNode* element, bool first) {
+std::optional<double> ReadLength(const IXMLDOMNode* element) {
   if (const auto dash = DvUt::GetChildNodeValue<double>(element, L"Dash")) return dash;
-  const auto space = DvUt::GetChildNodeValue<double>(element, L"Space");
-  if (space && !first) return space;
+  if (const auto space = DvUt::GetChildNodeValue<double>(element, L"Space")) return space;
   return DvUt::GetChildNode(element, L"Dot") ? std::optional(0.0) : std::nullopt;
 }
 
@@ -88,7 +83,6 @@ bool CPropLinetype::WriteCreateInfo(IXMLDOMNode* toolNode) const {
   if (!toolNode) return false;
   if (!record_) return true;
   const std::vector<DvDbDash>& dashes = record_->dashes();
-  if (dashes.size() < kFewestDashes) return false;
 
   const XmlNode node = DvUt::AddChildNode(AddCreateInfo(toolNode), kRecordElement);
   DvUt::SetAttributeValue(node, L"numberOfPatternElements", dashes.size());
@@ -124,7 +118,10 @@ bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
   const auto count = DvUt::GetAttributeValue<int32_t>(node, L"numberOfPatternElements").value_or(0);
   const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
   const XmlNode list = DvUt::GetChildNode(node, L"LinetypeElements");
-  if (count < kFewestDashes || count > kMostDashes || name.IsEmpty() || !list) return false;
+  if (count < 0 || count > int32_t{DvDbLinetypeTableRecord::kMostDashes} || name.IsEmpty() ||
+      !list) {
+    return false;
+  }
   if (!ReadTextStyleReferences(DvUt::GetChildNode(node, kTextStylesElement))) {
     ResetToDefault();
     return false;
@@ -149,7 +146,7 @@ bool CPropLinetype::ReadDashes(std::span<const XmlNode> elements, std::vector<Dv
   size_t index = 0;
   for (const XmlNode& element : elements) {
     if (!element->IsNamedNoCase(kDashElement)) continue;
-    const std::optional<double> length = ReadLength(element, index == 0);
+    const std::optional<double> length = ReadLength(element);
     if (!length) return false;
     dashes[index].length = *length;
     if (const XmlNode complex = DvUt::GetChildNode(element, kComplexElement)) {
@@ -159,7 +156,7 @@ bool CPropLinetype::ReadDashes(std::span<const XmlNode> elements, std::vector<Dv
     }
     ++index;
   }
-  return index >= kFewestDashes;
+  return true;
 }
 
 bool CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {

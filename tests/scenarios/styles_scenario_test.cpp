@@ -1,3 +1,4 @@
+#include "tests/support/drawings.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -6,6 +7,7 @@ using testing::AllOf;
 using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class StylesScenario : public Scenario {
  protected:
@@ -52,6 +54,42 @@ TEST_F(StylesScenario, ToolOfAGroupGetsTheLayerFromTheOneThatCarriesIt) {
 TEST_F(StylesScenario, FrozenLayerIsDrawnOnAndReported) {
   EXPECT_THAT(Drav("open office.dwg\npalette p.dtc\nset Wall Layer=Ice\nclick Wall 0,0 1,0\nlist"),
               AllOf(HasSubstr("Layer \"Ice\" is off or frozen"), HasSubstr("layer=Ice")));
+}
+
+// Linetypes under names of their own: an unbroken one, one of dots, and one that starts with a gap.
+using LinetypesScenario = Scenario;
+
+TEST_F(LinetypesScenario, LinetypesOfOtherProgramsGoWithTheToolsOfTheirLines) {
+  folder_.Write(L"lines.dxf", Dxf(R"(0 SECTION 2 TABLES
+      0 TABLE 2 LTYPE 70 3
+        0 LTYPE 2 Plain 70 0 3 Unbroken 72 65 73 0 40 0
+        0 LTYPE 2 Dots 70 0 3 . 72 65 73 1 40 0 49 0 74 0
+        0 LTYPE 2 Gapped 70 0 3 _ 72 65 73 2 40 0.75 49 -0.25 74 0 49 0.5 74 0
+      0 ENDTAB
+      0 TABLE 2 LAYER 70 1 0 LAYER 2 Rails 70 0 62 3 6 Dots 0 ENDTAB
+    0 ENDSEC
+    0 SECTION 2 ENTITIES
+      0 LINE 8 Rails 10 0 20 0 11 10 21 0
+      0 LINE 8 0 6 Plain 10 0 20 1 11 10 21 1
+      0 LINE 8 0 6 Gapped 10 0 20 2 11 10 21 2
+    0 ENDSEC 0 EOF)"));
+  EXPECT_THAT(Drav("open lines.dxf\npalette p.dtc\ndrop-entities 1 2 3\nsave-palette\n"
+                   "props 1\nprops 2\nprops 3"),
+              AllOf(HasSubstr("Layer = Rails"), HasSubstr("Linetype = Plain"),
+                    HasSubstr("Linetype = Gapped"), Not(HasSubstr("(use current)\nLinetype"))));
+  const std::string saved = folder_.Read(L"p.dtc");
+  Drav("palette p.dtc\nsave-palette");
+  EXPECT_EQ(folder_.Read(L"p.dtc"), saved);
+
+  EXPECT_THAT(
+      Drav("palette p.dtc\nclick 1 0,0 1,0\nclick 2 0,0 1,0\nclick 3 0,0 1,0\nlist\n"
+           "list linetypes\nlist layers"),
+      AllOf(ContainsRegex("1 line [^\n]*layer=Rails [^\n]*linetype=ByLayer"),
+            ContainsRegex("2 line [^\n]*layer=0 [^\n]*linetype=Plain"),
+            ContainsRegex("3 line [^\n]*layer=0 [^\n]*linetype=Gapped"),
+            HasSubstr("\nPlain comments=Unbroken\n"), HasSubstr("\nDots comments=. dashes=0\n"),
+            HasSubstr("\nGapped comments=_ patternLength=0.75 dashes=-0.25,0.5\n"),
+            HasSubstr("\nRails color=3 linetype=Dots")));
 }
 
 }  // namespace

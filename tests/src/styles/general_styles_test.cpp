@@ -134,10 +134,10 @@ TEST_F(LinetypeProperty, DamagedDefinitionsAreRefused) {
     std::string from, to;
     bool readable;
   } cases[] = {
-      {R"(Elements="3")", R"(Elements="1")", false},
+      {R"(Elements="3")", R"(Elements="-1")", false},
       {R"(Elements="3")", R"(Elements="12")", true},
       {R"(Elements="3")", R"(Elements="13")", false},
-      {"<Dash>1.000000</Dash>", "<Space>-1</Space>", false},
+      {"<Dash>1.000000</Dash>", "", false},
       {"<Space>-2.000000</Space>", "", false},
       {"<TextString>G</TextString>", "", false},
       {"<TextString>G</TextString>", "<ShapeNumber>0</ShapeNumber>", true},

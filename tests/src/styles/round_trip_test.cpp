@@ -103,6 +103,17 @@ const Case kCases[] = {
      R"(textstyle="Plain")"},
     {"Linetype", Make<CPropLinetype>, kLinetype, R"(<Line linetype="Fence"/>)",
      R"(celtype="Fence")", R"(<Linetype name="FENCE"/>)"},
+    {"LinetypeOfNoDash", Make<CPropLinetype>, R"(<Linetype name="Plain" comments="Unbroken"/>)",
+     R"(<Line linetype="Plain"/>)", R"(celtype="Plain")"},
+    {"LinetypeOfOneDot", Make<CPropLinetype>, R"(<Linetype name="Dots"><Dash/></Linetype>)",
+     R"(<Line linetype="Dots"/>)", R"(celtype="Dots")"},
+    {"LinetypeThatStartsWithAGap", Make<CPropLinetype>,
+     R"(<Linetype name="Gapped" patternLength="0.75"><Dash length="-0.25"/><Dash length="0.5"/>
+       </Linetype>)",
+     R"(<Line linetype="Gapped"/>)", R"(celtype="Gapped")"},
+    {"LayerOfALinetypeOfOneDash", Make<CPropLayer>,
+     R"(<Linetype name="Long"><Dash length="2"/></Linetype> <Layer name="Rails" linetype="Long"/>)",
+     R"(<Line layer="Rails"/>)", R"(clayer="Rails")"},
     {"Layer", Make<CPropLayer>, kLinetype + kPlotStyle + R"(
        <Layer name="Site" color="RGB:9,8,7|Moss|Plants" linetype="Fence" lineweight="50"
               plotStyle="Faint" plottable="false"/>)",
