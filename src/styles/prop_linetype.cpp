@@ -42,9 +42,10 @@ void WriteComplexElement(IXMLDOMNode* node, int64_t handle, const DvDbDash& dash
   DvUt::AddChildNodeValue(node, L"Rotation", FixedText(dash.shapeRotation));
   DvUt::AddChildNodeValue(node, L"OffsetX", FixedText(dash.shapeOffset.x));
   DvUt::AddChildNodeValue(node, L"OffsetY", FixedText(dash.shapeOffset.y));
+  // A dash in a text style is either a shape or a text, though the text may be empty.
   if (dash.shapeNumber > 0) {
     DvUt::AddChildNodeValue(node, L"ShapeNumber", dash.shapeNumber);
-  } else if (!dash.text.IsEmpty()) {
+  } else {
     DvUt::AddChildNodeValue(node, L"TextString", dash.text);
   }
 }

@@ -111,6 +111,10 @@ const Case kCases[] = {
      R"(<Linetype name="Gapped" patternLength="0.75"><Dash length="-0.25"/><Dash length="0.5"/>
        </Linetype>)",
      R"(<Line linetype="Gapped"/>)", R"(celtype="Gapped")"},
+    {"LinetypeOfAnEmptyText", Make<CPropLinetype>,
+     kTextStyle + R"(<Linetype name="Marks"><Dash length="1"/><Dash length="-2" style="Notes"/>
+       </Linetype>)",
+     R"(<Line linetype="Marks"/>)", R"(celtype="Marks")"},
     {"LayerOfALinetypeOfOneDash", Make<CPropLayer>,
      R"(<Linetype name="Long"><Dash length="2"/></Linetype> <Layer name="Rails" linetype="Long"/>)",
      R"(<Line layer="Rails"/>)", R"(clayer="Rails")"},
