@@ -1,10 +1,14 @@
 // Small things that many tools need: the way to a tool's object, conversions, and XML chores.
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <optional>
 #include <string_view>
 
 #include "host/db/resbuf.h"
 #include "host/db/symbol_table.h"
+#include "host/util/xml_functions.h"
 #include "platform/com/variant.h"
 #include "platform/xml/xml_node.h"
 
@@ -30,6 +34,49 @@ CStringArray DvTcGetDimStyleNames(const DvDbSymbolTable& table);
 // An element that has no parent.
 inline XmlNode DvTcCreateXmlElement(std::wstring_view name) {
   return IXMLDOMNode::Create(NODE_ELEMENT, name);
+}
+
+// Values of tool XML, read as the host reads them, except that a number that is not finite counts
+// as missing. A palette is outside input, and a drawing cannot keep such a number; so every reader
+// takes its values through these, and then does what it does for a missing item: it keeps the
+// default, or refuses the definition where the item is needed.
+template <class Value>
+std::optional<Value> DvTcFiniteOnly(std::optional<Value> value) {
+  if constexpr (std::floating_point<Value>) {
+    if (value && !std::isfinite(*value)) return std::nullopt;
+  }
+  return value;
+}
+
+template <class Value>
+std::optional<Value> DvTcGetXmlAttribute(const IXMLDOMNode* node, std::wstring_view name) {
+  return DvTcFiniteOnly(DvUt::GetAttributeValue<Value>(node, name));
+}
+
+template <class Value>
+std::optional<Value> DvTcGetXmlChild(const IXMLDOMNode* node, std::wstring_view name) {
+  return DvTcFiniteOnly(DvUt::GetChildNodeValue<Value>(node, name));
+}
+
+// These leave `value` as it was when there is nothing to read.
+template <class Value>
+bool DvTcGetXmlAttribute(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
+  std::optional<Value> read = DvTcGetXmlAttribute<Value>(node, name);
+  if (read) value = std::move(*read);
+  return read.has_value();
+}
+
+template <class Value>
+bool DvTcGetXmlChild(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
+  std::optional<Value> read = DvTcGetXmlChild<Value>(node, name);
+  if (read) value = std::move(*read);
+  return read.has_value();
+}
+
+// A value that stands as the whole text of a node or an attribute.
+template <class Value>
+std::optional<Value> DvTcFromXmlText(CString text) {
+  return DvTcFiniteOnly(std::optional(DvUt::FromXmlText<Value>(std::move(text))));
 }
 
 // Names are compared without case.

@@ -92,9 +92,9 @@ bool CProp::ReadPropValue(const IXMLDOMNode* propValue) {
   if (type_ < PROPTYPE_NONE || type_ > PROPTYPE_INT) type_ = PROPTYPE_NONE;
   if (IsUnspecified()) return true;
 
-  if (type_ == PROPTYPE_STRING) DvUt::GetAttributeValue(propValue, L"value", value_.text);
-  if (type_ == PROPTYPE_DOUBLE) DvUt::GetAttributeValue(propValue, L"value", value_.real);
-  if (IsInteger()) DvUt::GetAttributeValue(propValue, L"value", value_.integer);
+  if (type_ == PROPTYPE_STRING) DvTcGetXmlAttribute(propValue, L"value", value_.text);
+  if (type_ == PROPTYPE_DOUBLE) DvTcGetXmlAttribute(propValue, L"value", value_.real);
+  if (IsInteger()) DvTcGetXmlAttribute(propValue, L"value", value_.integer);
   return true;
 }
 
@@ -111,7 +111,7 @@ void CProp::SetFromXmlText(const CString& text) {
   if (type_ == PROPTYPE_STRING) {
     SetValueString(text);
   } else if (type_ == PROPTYPE_DOUBLE) {
-    SetDouble(LeadingDouble(text));
+    if (const std::optional<double> number = DvTcFromXmlText<double>(text)) SetDouble(*number);
   } else if (type_ == PROPTYPE_SHORT) {
     SetShort(static_cast<int16_t>(LeadingInt(text)));
   } else if (IsInteger()) {
@@ -123,7 +123,6 @@ void CProp::CorrectValueRead() {
   if (IsFlagSet(PROPF_PATH) && type_ == PROPTYPE_STRING) {
     pathAsRead_ = std::exchange(value_.text, DvTcExpandToolPathVariables(value_.text));
   }
-  if (!std::isfinite(value_.real)) value_.real = default_.real;
 
   const bool numeric = IsInteger() || type_ == PROPTYPE_DOUBLE;
   if (IsFlagSet(PROPF_POSITIVE) && numeric && Number() < kTolerance) {

@@ -5,6 +5,7 @@
 #include "host/db/entity.h"
 #include "host/util/xml_functions.h"
 #include "src/manager/style_utils.h"
+#include "src/manager/tool_utils.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool CPropColor::ReadCreateInfo(IXMLDOMNode* toolNode) {
   if (!createInfo) return true;
   const XmlNode node = DvUt::GetChildNode(createInfo, L"DvCmColor");
   if (!node) return false;
-  if (const auto number = DvUt::GetAttributeValue<double>(node, L"mRGB")) {
+  if (const auto number = DvTcGetXmlAttribute<double>(node, L"mRGB")) {
     color_.setColor(PackedValue(*number).value_or(color_.color()));
   }
   color_.setNames(DvUt::GetChildNodeValue<CString>(node, L"ColorName").value_or(L""),

@@ -4,6 +4,7 @@
 
 #include "host/util/xml_functions.h"
 #include "src/manager/tool_paths.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/prop_color.h"
 #include "src/styles/prop_dim_style.h"
 
@@ -48,7 +49,7 @@ void WriteVariables(IXMLDOMNode* node, const DvDbDimVariables& variables) {
 void ReadVariables(const IXMLDOMNode* node, DvDbDimVariables& variables) {
   for (const DvDbDimVariable& variable : dvdbDimVariables()) {
     const auto read = [&](auto member) {
-      DvUt::GetAttributeValue(node, AttributeName(variable), Stored(variables.*member));
+      DvTcGetXmlAttribute(node, AttributeName(variable), Stored(variables.*member));
     };
     std::visit(read, variable.member);
   }

@@ -30,8 +30,8 @@ void WriteLength(IXMLDOMNode* element, double length) {
 }
 
 std::optional<double> ReadLength(const IXMLDOMNode* element) {
-  if (const auto dash = DvUt::GetChildNodeValue<double>(element, L"Dash")) return dash;
-  if (const auto space = DvUt::GetChildNodeValue<double>(element, L"Space")) return space;
+  if (const auto dash = DvTcGetXmlChild<double>(element, L"Dash")) return dash;
+  if (const auto space = DvTcGetXmlChild<double>(element, L"Space")) return space;
   return DvUt::GetChildNode(element, L"Dot") ? std::optional(0.0) : std::nullopt;
 }
 
@@ -58,10 +58,10 @@ std::optional<int64_t> ReadComplexElement(const IXMLDOMNode* node, DvDbDash& das
     return std::nullopt;
   }
   dash.shapeIsUcsOriented = IsNonZero(node, L"isAbsoluteRotation");
-  DvUt::GetAttributeValue(node, L"scaleFactor", dash.shapeScale);
-  DvUt::GetChildNodeValue(node, L"Rotation", dash.shapeRotation);
-  DvUt::GetChildNodeValue(node, L"OffsetX", dash.shapeOffset.x);
-  DvUt::GetChildNodeValue(node, L"OffsetY", dash.shapeOffset.y);
+  DvTcGetXmlAttribute(node, L"scaleFactor", dash.shapeScale);
+  DvTcGetXmlChild(node, L"Rotation", dash.shapeRotation);
+  DvTcGetXmlChild(node, L"OffsetX", dash.shapeOffset.x);
+  DvTcGetXmlChild(node, L"OffsetY", dash.shapeOffset.y);
   return DvUt::GetAttributeValue<int64_t>(node, kHandle);
 }
 
@@ -131,8 +131,7 @@ bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
   auto record = std::make_unique<DvDbLinetypeTableRecord>();
   record->setName(name);
   record->setComments(DvUt::GetChildNodeValue<CString>(node, L"Description").value_or(L""));
-  record->setPatternLength(
-      DvUt::GetChildNodeValue<double>(node, L"TotalPatternLength").value_or(0));
+  record->setPatternLength(DvTcGetXmlChild<double>(node, L"TotalPatternLength").value_or(0));
   const std::span elements(list->Children());
   if (!ReadDashes(elements.first(std::min<size_t>(count, elements.size())), record->editDashes())) {
     return false;

@@ -80,12 +80,12 @@ struct PartReader {
   IXMLDOMNode* node;
 
   void operator()(std::wstring_view name, auto& value) const {
-    DvUt::GetAttributeValue(node, name, value);
+    DvTcGetXmlAttribute(node, name, value);
   }
   void operator()(std::wstring_view name, AngleConstraint& steps) const {
     // Keeps an angle that was rounded down from losing a whole step.
     constexpr double kSlack = 0.0001;
-    const auto angle = DvUt::GetAttributeValue<double>(node, name);
+    const auto angle = DvTcGetXmlAttribute<double>(node, name);
     const auto count = angle ? ToInt32(*angle / kAngleConstraintStep + kSlack) : std::nullopt;
     if (count) steps = static_cast<AngleConstraint>(*count);
   }

@@ -28,8 +28,8 @@ bool ReadSettings(const IXMLDOMNode* info, DvTableFormat& format) {
   bool complete = DvUt::GetAttributeValue(info, L"isTitleSuppressed", format.isTitleSuppressed);
   complete &= DvUt::GetAttributeValue(info, L"isHeaderSuppressed", format.isHeaderSuppressed);
   complete &= DvUt::GetAttributeValue(info, L"flowDirection", format.flowDirection);
-  complete &= DvUt::GetChildNodeValue(info, L"HorzCellMargin", format.horzCellMargin);
-  complete &= DvUt::GetChildNodeValue(info, L"VertCellMargin", format.vertCellMargin);
+  complete &= DvTcGetXmlChild(info, L"HorzCellMargin", format.horzCellMargin);
+  complete &= DvTcGetXmlChild(info, L"VertCellMargin", format.vertCellMargin);
   return complete;
 }
 

@@ -5,6 +5,7 @@
 #include "host/db/text.h"
 #include "host/util/xml_functions.h"
 #include "src/manager/record_copies.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/style_xml.h"
 
 namespace {
@@ -74,9 +75,9 @@ std::unique_ptr<DvDbTextStyleTableRecord> ReadRecord(const IXMLDOMNode* node) {
     if (IsNonZero(node, attribute)) style.flagBits |= bit;
   }
   style.isVertical = IsNonZero(node, L"isVertical");
-  style.xScale = DvUt::GetAttributeValue<double>(node, L"widthRatio").value_or(0);
+  style.xScale = DvTcGetXmlAttribute<double>(node, L"widthRatio").value_or(0);
   for (const auto& [element, size] : kSizeElements) {
-    DvUt::GetChildNodeValue(node, element, style.*size);
+    DvTcGetXmlChild(node, element, style.*size);
   }
   style.font = ReadFont(DvUt::GetChildNode(node, kFontElement));
   return record;

@@ -3,11 +3,11 @@
 // written, and only an item that is there sets its field.
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "host/db/table/format.h"
 #include "host/util/xml_functions.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/prop_color.h"
 
 template <class Format>
@@ -46,12 +46,12 @@ class CFormatReader {
   template <class Value>
   void Attribute(std::wstring_view name, Value Format::*field) {
     using Read = std::conditional_t<std::same_as<Value, bool>, int32_t, Value>;
-    Take(DvUt::GetAttributeValue<Read>(element_, name), field);
+    Take(DvTcGetXmlAttribute<Read>(element_, name), field);
   }
 
   template <class Value>
   void Child(std::wstring_view name, Value Format::*field) {
-    Take(DvUt::GetChildNodeValue<Value>(element_, name), field);
+    Take(DvTcGetXmlChild<Value>(element_, name), field);
   }
 
   void Color(std::wstring_view wrapper, DvCmColor Format::*field) {
@@ -71,9 +71,6 @@ class CFormatReader {
  private:
   template <class Read, class Value>
   void Take(std::optional<Read> read, Value Format::*field) {
-    if constexpr (std::floating_point<Read>) {
-      if (read && !std::isfinite(*read)) return;
-    }
     if (read) format_.set(field, std::move(*read));
   }
 

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/support/drawings.h"
 #include "tests/support/scenario.h"
 
@@ -90,6 +92,81 @@ TEST_F(LinetypesScenario, LinetypesOfOtherProgramsGoWithTheToolsOfTheirLines) {
             HasSubstr("\nPlain comments=Unbroken\n"), HasSubstr("\nDots comments=. dashes=0\n"),
             HasSubstr("\nGapped comments=_ patternLength=0.75 dashes=-0.25,0.5\n"),
             HasSubstr("\nRails color=3 linetype=Dots")));
+}
+
+}  // namespace
+
+namespace {
+
+// A palette of tools of every kind that carry captured definitions.
+class DamagedNumbersScenario : public Scenario {
+ protected:
+  DamagedNumbersScenario() {
+    folder_.Write(L"kinds.dwg", R"(<Drawing>
+        <TextStyle name="Notes" file="hand.shx" obliquing="0.25" priorSize="3" textSize="2.5"
+                   xScale="0.75"/>
+        <Linetype name="Gas" comments="-- GAS --" patternLength="3.5">
+          <Dash length="1"/> <Dash length="-2"/>
+          <Dash length="-0.5" style="Notes" text="GAS" scale="2" rotation="0.5" offset="0.1,-0.2"/>
+        </Linetype>
+        <Layer name="Pipes" color="3" linetype="Gas"/>
+        <Block name="Tick"><Line end="1,1"/></Block>
+        <DimStyle name="Plans" dimscale="50.5" dimtxsty="Notes" dimltype="Gas" dimtxt="2.5"
+                  dimasz="0.18"><dimblk block="Tick"/></DimStyle>
+        <DimStyle name="Plans$radius" dimtxsty="Notes" dimtxt="9.5"/>
+        <Dictionary entry="TableStyles">
+          <TableStyle entry="Ledger" horzCellMargin="0.25" vertCellMargin="0.125"/>
+        </Dictionary>
+        <Dictionary entry="MLeaderStyles">
+          <MLeaderStyle entry="Keys" scale="4.5" linetype="Gas" textStyle="Notes" arrowSize="3.5"
+                        landingGap="0.7" doglegLength="0.8" textHeight="0.9"/>
+        </Dictionary>
+        <Line end="10,0" layer="Pipes"/>
+        <MText style="Notes" text="hello" position="0,5"/>
+        <Table style="Ledger"><Column width="2.5"/><Row height="0.75"/></Table>
+        <MLeader style="Keys" text="note"><Vertex value="0,0"/> <Vertex value="10,15"/></MLeader>
+        <Section name="A-A" start="0,-20" end="70,-20" type="2">
+          <Flat><Fill hatched="true" pattern="BRICK" hatchScale="2.5"/></Flat>
+        </Section>
+      </Drawing>)");
+    Drav(
+        "palette p.dtc\nopen kinds.dwg\ndrop-entities 1 2 3 4 5\nadd command Dims\n"
+        "set Dims CommandMacro=^C^C_LINE TextStyle=Notes DimStyle=Plans Layer=Pipes\n"
+        "open door.dwg\ndrop-entities 2\nset Door Width=830.5 Swing=1.25\nsave-palette");
+  }
+
+  // The palette with each number that has decimals replaced.
+  void WriteDamagedPalette(const std::string& number) {
+    static const std::regex kDecimal(R"(( (?!version)\w+="|>)-?\d+\.\d+(["<]))");
+    const std::string palette = folder_.Read(L"p.dtc");
+    const std::string damaged = std::regex_replace(palette, kDecimal, "$01" + number + "$02");
+    ASSERT_NE(damaged, palette);
+    folder_.Write(L"q.dtc", damaged);
+  }
+};
+
+TEST_F(DamagedNumbersScenario, ClicksLeaveADrawingThatSavesOpensAndListsNumbers) {
+  for (const std::string number : {"nan", "inf", "-inf", "1e308", "1e-320"}) {
+    WriteDamagedPalette(number);
+    const std::string listed = Drav(
+        "palette q.dtc\nnew\nclick Line 0,0 10,0\nclick Paragraph 0,0 10,10\nclick Table 0,0\n"
+        "click Multileader 0,0 10,10\nclick A-A 0,0 10,0\nclick Dims 0,0 1,0\nsave out.dwg\n"
+        "open out.dwg\nlist\nlist layers\nlist linetypes\nlist textstyles\nlist dimstyles\n"
+        "list tablestyles\nlist mleaderstyles");
+    EXPECT_THAT(listed, Not(HasSubstr("nan"))) << number;
+    // The host draws a multileader of the largest sizes with infinite extents, which are not kept.
+    if (number != "1e308") {
+      EXPECT_THAT(listed, Not(HasSubstr("inf"))) << number;
+    }
+
+    // A kept value of a dynamic block that is no number refuses the tool, and nothing else.
+    const ProcessResult door = TryDrav("palette q.dtc\nnew\nclick Door 5,5\nsave door.dwg");
+    if (door.status == 0) {
+      Drav("open door.dwg");
+    } else {
+      EXPECT_THAT(door.errors, HasSubstr("could not be run")) << number;
+    }
+  }
 }
 
 }  // namespace

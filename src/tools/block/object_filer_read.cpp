@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 #include "host/util/xml_functions.h"
 #include "platform/scope_exit.h"
+#include "src/manager/tool_utils.h"
 #include "src/tools/block/object_filer.h"
 #include "src/tools/block/object_filer_names.h"
 
@@ -12,9 +13,7 @@ using namespace object_xml;
 namespace {
 
 // Each reads the child of a "Resbuf" that holds a value of its type.
-bool ReadValue(const IXMLDOMNode* node, double& real) {
-  return GetChildNodeValue(node, kReal, real) && std::isfinite(real);
-}
+bool ReadValue(const IXMLDOMNode* node, double& real) { return DvTcGetXmlChild(node, kReal, real); }
 
 bool ReadValue(const IXMLDOMNode* node, std::integral auto& integer) {
   return GetChildNodeValue(node, kLong, integer);
@@ -31,9 +30,8 @@ bool ReadValue(const IXMLDOMNode* node, DvDbHandle& handle) {
 
 bool ReadValue(const IXMLDOMNode* node, DvGePoint3d& point) {
   const XmlNode coordinates = GetChildNode(node, kPoint);
-  return GetChildNodeValue(coordinates, L"X", point.x) &&
-         GetChildNodeValue(coordinates, L"Y", point.y) &&
-         GetChildNodeValue(coordinates, L"Z", point.z);
+  return DvTcGetXmlChild(coordinates, L"X", point.x) &&
+         DvTcGetXmlChild(coordinates, L"Y", point.y) && DvTcGetXmlChild(coordinates, L"Z", point.z);
 }
 
 }  // namespace

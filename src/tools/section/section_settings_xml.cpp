@@ -1,9 +1,9 @@
 #include "src/tools/section/section_settings_xml.h"
 
-#include <cmath>
 #include <variant>
 
 #include "host/util/xml_functions.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/prop_color.h"
 
 namespace {
@@ -54,12 +54,9 @@ void Read(IXMLDOMNode* parent, std::wstring_view name, Value& value) {
     color.SetNodeName(name);
     if (color.ReadXml(parent)) value = color.GetColor();
   } else if constexpr (std::same_as<Value, bool>) {
-    value = DvUt::GetChildNodeValue<int32_t>(parent, name).value_or(value) != 0;
-  } else if constexpr (std::same_as<Value, double>) {
-    const std::optional<double> number = DvUt::GetChildNodeValue<double>(parent, name);
-    if (number && std::isfinite(*number)) value = *number;
+    value = DvTcGetXmlChild<int32_t>(parent, name).value_or(value) != 0;
   } else {
-    DvUt::GetChildNodeValue(parent, name, value);
+    DvTcGetXmlChild(parent, name, value);
   }
 }
 
@@ -98,13 +95,13 @@ void WriteLook(IXMLDOMNode* element, uint32_t properties, const Look& look) {
 
 DvDbSectionSettings ReadSectionSettings(const IXMLDOMNode* element) {
   DvDbSectionSettings settings;
-  if (const auto current = DvUt::GetAttributeValue<SectionType>(element, kCurrentTypeAttribute)) {
+  if (const auto current = DvTcGetXmlAttribute<SectionType>(element, kCurrentTypeAttribute)) {
     settings.setCurrentSectionType(*current);
   }
   for (const XmlNode& ofType : DvUt::GetChildNodes(element, kTypeElement)) {
-    const auto type = DvUt::GetAttributeValue<SectionType>(ofType, kTypeAttribute);
+    const auto type = DvTcGetXmlAttribute<SectionType>(ofType, kTypeAttribute);
     for (const XmlNode& ofLook : DvUt::GetChildNodes(ofType, kGeometryElement)) {
-      const auto geometry = DvUt::GetAttributeValue<SectionGeometry>(ofLook, kGeometryAttribute);
+      const auto geometry = DvTcGetXmlAttribute<SectionGeometry>(ofLook, kGeometryAttribute);
       const uint32_t properties =
           type && geometry ? dvdbGetSupportedProperties(*type, *geometry) : 0;
       if (properties) ReadLook(ofLook, properties, settings.look(*type, *geometry));

@@ -1,6 +1,7 @@
 #include "src/tools/table/legacy_layout.h"
 
 #include "host/util/xml_functions.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/prop_table_cell.h"
 #include "src/tools/table/table_filer.h"
 #include "src/tools/table/template_items.h"
@@ -28,15 +29,16 @@ void ReadLegacyTable(DvDbDatabase& database, DvDbTableTemplate& table, const IXM
                              DvTableBand& (DvDbTableTemplate::*band)(int32_t)) {
     const std::vector<XmlNode> items = list.ItemsIn(element);
     for (int32_t i = 0; i < count && i < std::ssize(items); ++i) {
-      SetBandSize((table.*band)(i),
-                  DvUt::GetChildNodeValue<double>(items[i], sizeName).value_or(0));
+      // A band without a size has none; one whose size is no number keeps its own.
+      const bool sized = DvUt::GetChildNode(items[i], sizeName);
+      SetBandSize((table.*band)(i), sized ? DvTcGetXmlChild<double>(items[i], sizeName) : 0.0);
     }
   };
   readSizes(kRows, L"Height", table.numRows(), &DvDbTableTemplate::editRow);
   readSizes(kColumns, L"Width", table.numColumns(), &DvDbTableTemplate::editColumn);
   for (const XmlNode& cell : kCells.ItemsIn(element)) {
-    const auto row = DvUt::GetAttributeValue<int32_t>(cell, L"Row");
-    const auto column = DvUt::GetAttributeValue<int32_t>(cell, L"Column");
+    const auto row = DvTcGetXmlAttribute<int32_t>(cell, L"Row");
+    const auto column = DvTcGetXmlAttribute<int32_t>(cell, L"Column");
     if (row && column) ApplyCellFormatXml(cell, table, database, *row, *column);
   }
   CTableFiler::ReadMergedCells(table, element);

@@ -3,6 +3,7 @@
 
 #include "host/db/table/data_link.h"
 #include "src/manager/block_import.h"
+#include "src/manager/tool_utils.h"
 #include "src/styles/grid_line_xml.h"
 #include "src/styles/prop_linetype.h"
 #include "src/styles/prop_text_style.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-using DvUt::GetAttributeValue;
 using DvUt::GetChildNode;
 using DvUt::GetChildNodes;
-using DvUt::GetChildNodeValue;
 
 constexpr int32_t kWhole = DvDbTableContent::kWhole;
 
@@ -39,34 +38,32 @@ CStyleIdMap ReadStyles(DvDbDatabase& database, const IXMLDOMNode* list, std::wst
   return ids;
 }
 
-// A number that no drawing can hold leaves its content without a value.
-DvValue ReadReal(double real) {
-  return std::isfinite(real) ? DvValue::fromDouble(real) : DvValue();
-}
-
 DvValue ReadDate(double time) {
   constexpr double kLimit = 0x1p63;
   return std::abs(time) < kLimit ? DvValue::fromDate(static_cast<int64_t>(time)) : DvValue();
 }
 
+// A number that no drawing can hold leaves its content without a value; a missing coordinate is 0.
 DvValue ReadPoint(const IXMLDOMNode* element) {
+  constexpr std::pair<std::wstring_view, double DvGePoint3d::*> kCoordinates[] = {
+      {L"X", &DvGePoint3d::x}, {L"Y", &DvGePoint3d::y}, {L"Z", &DvGePoint3d::z}};
   DvGePoint3d point;
-  GetChildNodeValue(element, L"X", point.x);
-  GetChildNodeValue(element, L"Y", point.y);
-  const bool hasZ = GetChildNodeValue(element, L"Z", point.z);
-  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return {};
-  return hasZ ? DvValue::from3dPoint(point) : DvValue::fromPoint(point);
+  for (const auto& [name, coordinate] : kCoordinates) {
+    const bool given = GetChildNode(element, name);
+    if (given && !DvTcGetXmlChild(element, name, point.*coordinate)) return {};
+  }
+  return GetChildNode(element, L"Z") ? DvValue::from3dPoint(point) : DvValue::fromPoint(point);
 }
 
 DvValue ReadValue(const IXMLDOMNode* element) {
-  if (auto number = GetChildNodeValue<int32_t>(element, L"Long")) return DvValue::fromLong(*number);
-  if (auto real = GetChildNodeValue<double>(element, L"Real")) return ReadReal(*real);
-  if (auto text = GetChildNodeValue<CString>(element, L"Text")) return DvValue::fromString(*text);
-  if (auto text = GetChildNodeValue<CString>(element, L"General")) {
+  if (auto number = DvTcGetXmlChild<int32_t>(element, L"Long")) return DvValue::fromLong(*number);
+  if (auto real = DvTcGetXmlChild<double>(element, L"Real")) return DvValue::fromDouble(*real);
+  if (auto text = DvTcGetXmlChild<CString>(element, L"Text")) return DvValue::fromString(*text);
+  if (auto text = DvTcGetXmlChild<CString>(element, L"General")) {
     return DvValue::fromGeneral(*text);
   }
   if (const XmlNode point = GetChildNode(element, L"Point")) return ReadPoint(point);
-  if (auto time = GetChildNodeValue<double>(element, L"Date")) return ReadDate(*time);
+  if (auto time = DvTcGetXmlChild<double>(element, L"Date")) return ReadDate(*time);
   return {};
 }
 
@@ -83,17 +80,17 @@ class TemplateReader {
   void ReadColumn(const IXMLDOMNode* element, int32_t column) {
     if (column >= table_.numColumns()) return;
     DvTableBand& band = table_.editColumn(column);
-    GetAttributeValue(element, L"Name", band.name);
-    GetAttributeValue(element, L"CellStyle", band.style);
-    SetBandSize(band, GetAttributeValue<double>(element, L"Width"));
+    DvTcGetXmlAttribute(element, L"Name", band.name);
+    DvTcGetXmlAttribute(element, L"CellStyle", band.style);
+    SetBandSize(band, DvTcGetXmlAttribute<double>(element, L"Width"));
     ReadFormat(GetChildNode(element, L"Format"), kWhole, column);
   }
 
   void ReadRow(const IXMLDOMNode* element, int32_t row) {
     if (row >= table_.numRows()) return;
     DvTableBand& band = table_.editRow(row);
-    GetAttributeValue(element, L"CellStyle", band.style);
-    SetBandSize(band, GetAttributeValue<double>(element, L"Height"));
+    DvTcGetXmlAttribute(element, L"CellStyle", band.style);
+    SetBandSize(band, DvTcGetXmlAttribute<double>(element, L"Height"));
     ReadFormat(GetChildNode(element, L"Format"), row, kWhole);
     int32_t column = 0;
     for (const XmlNode& cell : GetChildNodes(GetChildNode(element, L"Cells"), L"Cell")) {
@@ -105,7 +102,7 @@ class TemplateReader {
   // A content and its format stand at the same position of their lists, and are skipped together.
   void ReadCell(const IXMLDOMNode* element, int32_t row, int32_t column) {
     DvCell& cell = table_.editCell(row, column);
-    GetAttributeValue(element, L"CellStyle", cell.style);
+    DvTcGetXmlAttribute(element, L"CellStyle", cell.style);
     ReadFormat(GetChildNode(element, L"Format"), row, column);
 
     std::map<int32_t, size_t> indexAt;
@@ -125,11 +122,11 @@ class TemplateReader {
 
   // Nothing for a content that cannot be made in this drawing.
   std::optional<DvCellContent::Data> ReadContent(const IXMLDOMNode* element, DvCell& cell) {
-    if (const auto code = GetChildNodeValue<CString>(element, L"Field")) {
+    if (const auto code = DvTcGetXmlChild<CString>(element, L"Field")) {
       if (code->IsEmpty()) return std::nullopt;
       return DvCellField{*code};
     }
-    if (const auto name = GetChildNodeValue<CString>(element, L"Block")) {
+    if (const auto name = DvTcGetXmlChild<CString>(element, L"Block")) {
       const DvDbObjectId block = GetBlockTableRecordId(*name, database_);
       if (block.isNull()) return std::nullopt;
       return DvCellBlock{block};
@@ -140,7 +137,7 @@ class TemplateReader {
       cell.dataLink = id;
       return DvValue();  // the link supplies it
     }
-    if (const auto text = GetChildNodeValue<CString>(element, L"Formula")) {
+    if (const auto text = DvTcGetXmlChild<CString>(element, L"Formula")) {
       return DvCellFormula{*text};
     }
     return ReadValue(GetChildNode(element, L"value"));
@@ -151,11 +148,11 @@ class TemplateReader {
     DvDbObjectId& id = dataLinks_[name];
     if (name.IsEmpty() || !id.isNull()) return id;
     DvDataLinkSettings settings;
-    GetAttributeValue(element, L"AdapterId", settings.dataAdapterId);
-    GetAttributeValue(element, L"ConnectionString", settings.connectionString);
-    GetAttributeValue(element, L"UpdateOptions", settings.updateOption);
-    GetAttributeValue(element, L"Description", settings.description);
-    GetAttributeValue(element, L"ToolTip", settings.toolTip);
+    DvTcGetXmlAttribute(element, L"AdapterId", settings.dataAdapterId);
+    DvTcGetXmlAttribute(element, L"ConnectionString", settings.connectionString);
+    DvTcGetXmlAttribute(element, L"UpdateOptions", settings.updateOption);
+    DvTcGetXmlAttribute(element, L"Description", settings.description);
+    DvTcGetXmlAttribute(element, L"ToolTip", settings.toolTip);
     if (settings.dataAdapterId.IsEmpty() || settings.connectionString.IsEmpty()) return {};
     return id = AddDataLink(database_, name, std::move(settings)).id();
   }
@@ -172,7 +169,7 @@ class TemplateReader {
     }
     ContentFormatItems(CFormatReader(element, format.content));
     const DvDbObjectId textStyle =
-        textStyles_.Find(GetChildNodeValue<CString>(element, L"TextstyleName").value_or(L""));
+        textStyles_.Find(DvTcGetXmlChild<CString>(element, L"TextstyleName").value_or(L""));
     if (!textStyle.isNull()) format.content.set(&DvContentFormat::textStyle, textStyle);
     table_.overrideFormat(row, column, std::move(format), content);
   }
@@ -188,8 +185,8 @@ class TemplateReader {
 
 bool CTableFiler::ReadTable(DvDbDatabase& database, DvDbTableTemplate& table,
                             IXMLDOMNode* element) {
-  const auto rows = GetAttributeValue<int32_t>(element, L"NumRows");
-  const auto columns = GetAttributeValue<int32_t>(element, L"NumColumns");
+  const auto rows = DvTcGetXmlAttribute<int32_t>(element, L"NumRows");
+  const auto columns = DvTcGetXmlAttribute<int32_t>(element, L"NumColumns");
   if (!element || table.setSize(rows.value_or(1), columns.value_or(1)) != eOk) return false;
   const DvDbObjectId style =
       FindTableStyle(database, element->Attribute(L"Tablestyle").value_or(L""));
@@ -210,7 +207,7 @@ void CTableFiler::ReadMergedCells(DvDbTableTemplate& table, const IXMLDOMNode* p
     DvCellRange range;
     bool complete = true;
     for (const auto& [name, bound] : kCellRangeAttributes) {
-      complete &= GetAttributeValue(bounds, name, range.*bound);
+      complete &= DvTcGetXmlAttribute(bounds, name, range.*bound);
     }
     if (complete) table.mergeCells(range);
   }

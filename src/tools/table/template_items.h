@@ -1,7 +1,6 @@
 // The items of a table's XML that its writer and its readers treat alike.
 #pragma once
 
-#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +9,7 @@
 
 // A row or column keeps its size when the stored one is missing or is no length.
 inline void SetBandSize(DvTableBand& band, std::optional<double> size) {
-  if (size && std::isfinite(*size) && *size >= 0) band.size = *size;
+  if (size && *size >= 0) band.size = *size;
 }
 
 // Without the grid lines.

@@ -1,6 +1,7 @@
 // Every kind of style, with no field at its default, goes from one drawing to another.
 #include <functional>
 #include <map>
+#include <regex>
 
 #include "host/db/entity.h"
 #include "platform/text/format.h"
@@ -233,6 +234,33 @@ TEST_P(StyleRoundTrip, CopyIsNotCreatedUnderAnotherName) {
   EXPECT_FALSE(property->ApplyToDatabase(target, kAsATool));
   EXPECT_TRUE(reloaded->ApplyToDatabase(target, kAsATool).id.isNull());
   EXPECT_EQ(DrawingText(*target), before);
+}
+
+// Every number of the definition but those that pair its parts, count them or give value types.
+std::string WithEveryNumberAs(const std::string& xml, const std::string& number) {
+  static const std::regex kNumber(
+      R"~(( (?!handle|valueType|numberOfPatternElements|version)\w+=")-?\d+(\.\d+)?(")|(>)-?\d+(\.\d+)?(<))~");
+  return std::regex_replace(xml, kNumber, "$01$04" + number + "$03$06");
+}
+
+TEST_P(StyleRoundTrip, NumbersThatNoDrawingCanHoldLeaveADrawingThatSavesAndOpens) {
+  const std::string xml = Save(*CaptureAndReload());
+  const std::pair<std::string, bool> numbers[] = {
+      {"nan", false}, {"inf", false}, {"-inf", false}, {"1e308", true}, {"1e-320", true}};
+  for (const auto& [number, finite] : numbers) {
+    const std::string damaged = WithEveryNumberAs(xml, number);
+    if (damaged == xml) GTEST_SKIP() << "it holds no numbers";
+    const auto property = GetParam().make();
+    EXPECT_TRUE(Load(*property, damaged) || !finite) << damaged;
+
+    DvDbDatabase* target = Open("");
+    EXPECT_TRUE(property->ApplyToDatabase(target, kAsATool) || !finite) << number;
+    const auto path = folder_.Path(L"damaged.dwg");
+    ASSERT_EQ(target->saveAs(path, Durability::kTemporary), eOk) << number << " in " << damaged;
+    DvDbDatabase reopened;
+    EXPECT_EQ(reopened.readDwgFile(path), eOk) << number << ": " << ToUtf8(reopened.readReport());
+    property->RestoreDatabase(target);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StyleRoundTrip, testing::ValuesIn(kCases),
