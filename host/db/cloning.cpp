@@ -74,8 +74,14 @@ CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId
   if (copied.status != eOk) return copied;
   for (const DvDbObjectId id : entities) {
     copied.ids.push_back(cloner.mapping().at(id));
-    if (transform != DvGeMatrix3d())
-      OpenForWrite<DvDbEntity>(copied.ids.back())->transformBy(transform);
+    if (transform == DvGeMatrix3d()) continue;
+    const auto entity = OpenForWrite<DvDbEntity>(copied.ids.back());
+    entity->transformBy(transform);
+    // A large scale can take finite numbers beyond what the drawing could be saved with.
+    if (!HasWritableValues(*entity)) return {eInvalidInput};
+    for (const DvDbObjectId part : entity->ownedIds()) {
+      if (!HasWritableValues(*OpenForWrite<DvDbObject>(part))) return {eInvalidInput};
+    }
   }
   return copied;
 }

@@ -82,15 +82,22 @@ class DvDbValueField {
         toText_([](const void* field) { return ToFieldText(*static_cast<const Value*>(field)); }),
         fromText_([](std::wstring_view text, void* field) {
           return FromFieldText(text, *static_cast<Value*>(field));
+        }),
+        readsBack_([](const void* field) {
+          Value copy = *static_cast<const Value*>(field);
+          return FromFieldText(ToFieldText(copy), copy);
         }) {}
 
   CString text() const { return toText_(value_); }
   bool setText(std::wstring_view text) const { return fromText_(text, value_); }
+  // False for a value that a file could not keep, such as an infinite number.
+  bool readsBack() const { return readsBack_(value_); }
 
  private:
   void* value_;
   CString (*toText_)(const void*);
   bool (*fromText_)(std::wstring_view, void*);
+  bool (*readsBack_)(const void*);
 };
 
 class DvDbFieldVisitor {
@@ -153,6 +160,23 @@ void ForEachId(Fields& fields, Action action) {
     Action& action_;
   } visitor(action);
   fields.visitFields(visitor);
+}
+
+// Whether a file could keep every value among the fields of an object or a struct.
+template <class Fields>
+bool HasWritableValues(Fields& fields) {
+  class Visitor final : public DvDbFieldVisitor {
+   public:
+    bool writable = true;
+
+   private:
+    void visitId(std::wstring_view, DvDbObjectId&, const DvRxClass*) override {}
+    void visitValue(std::wstring_view, const DvDbValueField& field) override {
+      writable = writable && field.readsBack();
+    }
+  } visitor;
+  fields.visitFields(visitor);
+  return visitor.writable;
 }
 
 // The fields without their ids, so that they can be kept, or stored in another drawing.

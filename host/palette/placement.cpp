@@ -10,6 +10,8 @@ using Descriptor = CONTENT_DROP_DESCRIPTOR;
 
 namespace {
 
+constexpr std::wstring_view kScaleOutOfRange = L"Its scale is out of range.";
+
 // What a part of a block would inherit from a reference that has the current properties.
 void InheritCurrentProperties(DvDbEntity& entity, const DvDbDatabase& drawing) {
   if (entity.layer() == kLayerZero) entity.setLayer(drawing.clayer());
@@ -61,11 +63,12 @@ CommandOutcome PlaceEntities(const DvDbDatabase& content, const Descriptor& desc
       descriptor.sourcePath.IsEmpty() ? descriptor.drawingPath : descriptor.sourcePath;
   const std::optional<DvGeMatrix3d> placement = PickPlacement(descriptor);
   if (!placement) return CommandOutcome::kCancelled;
-  if (!placement->inverse()) return FailPlacement(path, L"Its scale is out of range.");
+  if (!placement->inverse()) return FailPlacement(path, kScaleOutOfRange);
 
   const auto [status, ids] =
       CopyEntities(OpenModelSpace(content)->entityIds(), ModelSpaceId(target), *placement);
-  if (status != eOk) return FailPlacement(path);
+  // The copies are refused as invalid when the scale takes them beyond what a drawing can hold.
+  if (status != eOk) return FailPlacement(path, status == eInvalidInput ? kScaleOutOfRange : L"");
   for (const DvDbObjectId id : ids) {
     TakeCurrentProperties(id, target, descriptor.options & Descriptor::kExploded);
   }

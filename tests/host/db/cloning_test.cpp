@@ -49,6 +49,24 @@ TEST(Cloning, CopiesBringWhatTheTargetLacksAndUseWhatItHas) {
             Not(HasSubstr("Unused")), Not(HasSubstr("posts")), Not(HasSubstr("color=\"1\""))));
 }
 
+TEST(Cloning, CopyThatTheScaleTakesBeyondWhatADrawingCanHoldIsRefused) {
+  const auto source = DrawingFrom(R"(
+    <Block name="Chair"><AttributeDefinition tag="NO"/></Block>
+    <Line start="1,0" end="2,0"/>
+    <BlockReference block="Chair" scale="25.4"/>
+    <BlockReference block="Chair" position="0,0"><Attribute tag="NO" position="3,0"/></BlockReference>)");
+  const std::pair<double, ErrorStatus> cases[] = {{1e300, eOk}, {1e308, eInvalidInput}};
+  for (const DvDbObjectId entity : ModelSpaceIds(*source)) {
+    for (const auto& [factor, status] : cases) {
+      const auto target = DrawingFrom("");
+      const DvGeMatrix3d scaling = DvGeMatrix3d::scaling(DvGeScale3d::uniform(factor));
+      ASSERT_EQ(CopyEntities({&entity, 1}, ModelSpaceId(*target), scaling).status, status)
+          << factor;
+      EXPECT_FALSE(status == eOk && DrawingText(*target).empty());
+    }
+  }
+}
+
 TEST(Cloning, DuplicateRuleKeepsOrRedefinesTheBlockButNeverItsLayers) {
   const auto source = DrawingFrom(
       R"(<Layer name="L" color="1"/><Block name="B"><Circle radius="5" layer="L"/></Block>)");
