@@ -92,7 +92,7 @@ ErrorStatus CDravBaseTool::CreateToolsFromDropData(PaletteDropData& drop, IDataO
   if (!data || !newTools || !stockTool || !parent) return eInvalidInput;
 
   // What counts is whether there are tools afterwards, not how the last attempt went.
-  NewTools tools{*stockTool};
+  NewTools tools{*stockTool, drop.DrawingOfOrigin()};
   if (drop.kind == PaletteDropData::kDrawing) {
     CreateToolsFromDrawingData(drop, tools);
   } else if (drop.kind == PaletteDropData::kContent) {
@@ -125,7 +125,7 @@ ErrorStatus CDravBaseTool::CreatePaletteTool(ToolDropInfo& info, NewTools& tools
   const ToolPtr object = CreateNewTool();
   if (!object) return eNotCreated;
   if (info.entity && (info.flags & ToolDropInfo::kCaptureFromEntity))
-    object->CaptureFromEntity(info.entity, nullptr);
+    object->CaptureFromEntity(info.entity, tools.origin);
   object->InitFromDropInfo(info);
   if (info.flags & ToolDropInfo::kCreateImages) object->CreateImages(info.images, kRenderForImages);
 

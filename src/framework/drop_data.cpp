@@ -1,5 +1,6 @@
 #include "src/framework/drop_data.h"
 
+#include "host/editor/documents.h"
 #include "host/util/utilities.h"
 #include "platform/text/format.h"
 
@@ -45,6 +46,15 @@ PaletteDropData PaletteDropData::Classify(IDataObject* data) {
     }
   }
   return {};
+}
+
+DvDbDatabase* PaletteDropData::DrawingOfOrigin() const {
+  if (!HoldsEntities()) return nullptr;
+  const DvApDocument* document = dvDocManagerPtr()->curDocument();
+  const CString& source = header.sourcePath;
+  const bool isCurrent =
+      document && (source.IsEmpty() || EqualsNoCase(source, document->fileName()));
+  return isCurrent ? document->database() : nullptr;
 }
 
 CString ToolImagePath(std::wstring_view toolName, int width, std::wstring_view extension) {

@@ -8,6 +8,7 @@
 #include "host/palette/native_format.h"
 #include "src/manager/drop_readers.h"
 
+class DvDbDatabase;
 class DvDbEntity;
 
 struct PaletteDropData {
@@ -27,6 +28,10 @@ struct PaletteDropData {
   bool HoldsEntities() const {
     return kind == kDrawing && header.kind == CONTENT_DROP_DESCRIPTOR::kEntities;
   }
+  // The drawing that the dropped entities were copied out of, while it is the current one. The
+  // copy holds only what its entities use, so the styles that they belong to are judged there.
+  // Null for any other drawing.
+  DvDbDatabase* DrawingOfOrigin() const;
 
   bool valid = false;
   Kind kind = kNothing;
@@ -61,6 +66,7 @@ struct ToolDropInfo : ToolDropInfoBase {
 // The tools of one drop. They join the palette together once all are made.
 struct NewTools {
   const DvTcStockTool& stockTool;
+  DvDbDatabase* origin = nullptr;  // as PaletteDropData::DrawingOfOrigin
   std::vector<std::unique_ptr<DvTcTool>> made;
 
   ErrorStatus Status() const { return made.empty() ? eInvalidInput : eOk; }

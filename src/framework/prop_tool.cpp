@@ -124,7 +124,7 @@ bool CDravPropTool::CaptureFromEntity(const DvDbEntity* entity, DvDbDatabase* da
   if (!database) return false;
   bool captured = true;
   for (CProp* property : PropertiesWith(PROPF_CAPTURE)) {
-    captured &= property->CaptureFromEntity(entity);
+    captured &= property->CaptureFromEntity(entity, *database);
     captured &= property->RefreshFromDatabase(database);
   }
   return captured;

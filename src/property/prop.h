@@ -116,7 +116,11 @@ class CProp {
   // Takes over the definition, not the value.
   bool CopyFrom(const CProp& source);
 
-  virtual bool CaptureFromEntity(const DvDbEntity* /*entity*/) { return false; }
+  // The drawing is the one in which the entity counts: its own, or the one that it was copied
+  // out of, whose styles the copy may lack.
+  virtual bool CaptureFromEntity(const DvDbEntity* /*entity*/, const DvDbDatabase& /*drawing*/) {
+    return false;
+  }
   virtual bool CaptureFromObject(const DvDbObject* /*object*/) { return true; }
   virtual bool RefreshFromDatabase(DvDbDatabase* /*database*/) { return true; }
   virtual ApplyResult ApplyToDatabase(DvDbDatabase* /*database*/, uint32_t /*applyFlags*/) {

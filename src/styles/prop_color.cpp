@@ -59,7 +59,7 @@ bool CPropColor::ReadCreateInfo(IXMLDOMNode* toolNode) {
   return true;
 }
 
-bool CPropColor::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropColor::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   if (!entity) return false;
   ResetToDefault();
   SetColor(entity->color());

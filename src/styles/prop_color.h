@@ -26,7 +26,7 @@ class CPropColor final
   void ClearCreateInfo() override { color_ = {}; }
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
 
  private:
   DvCmColor AsSetting() const override { return color_; }

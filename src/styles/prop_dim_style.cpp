@@ -51,12 +51,12 @@ void CPropDimStyle::ClearCreateInfo() {
   children_.clear();
 }
 
-bool CPropDimStyle::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropDimStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) {
   if (!entity) return false;
   const auto* styled = dynamic_cast<const DvDbDimStyledEntity*>(entity);
   const DvDbObjectId style = styled ? styled->dimensionStyle() : DvDbObjectId();
-  const DvDbDatabase* database = entity->database();
-  return CaptureRecordName(database ? database->getDimstyleParentId(style) : style);
+  // The parent is found by name, so a copy whose drawing lacks it still finds it in the original.
+  return CaptureRecordName(drawing.getDimstyleParentId(style));
 }
 
 bool CPropDimStyle::CaptureFromObject(const DvDbObject* object) {

@@ -20,7 +20,7 @@ class CPropDimStyle final
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
   // An entity that is drawn in a child style gives the parent's name.
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   bool CaptureFromObject(const DvDbObject* object) override;
   // Making the style current also gives the drawing its variables.
   ApplyResult ApplyToDatabase(DvDbDatabase* database, uint32_t applyFlags) override;

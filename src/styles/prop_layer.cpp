@@ -67,7 +67,7 @@ bool CPropLayer::ReadCreateInfo(IXMLDOMNode* toolNode) {
   return complete;
 }
 
-bool CPropLayer::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropLayer::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   return entity && CaptureRecordName(entity->layerId());
 }
 

@@ -15,7 +15,7 @@ class CPropLayer final : public CPropRecordStyle<DvDbLayerTableRecord, &DvDbData
   void ClearCreateInfo() override;
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   bool CaptureFromObject(const DvDbObject* object) override;
   ApplyResult ApplyToDatabase(DvDbDatabase* database, uint32_t applyFlags) override;
   bool RestoreDatabase(DvDbDatabase* database) override;

@@ -9,7 +9,7 @@ class CPropLineWeight final
  public:
   CPropLineWeight() : CPropCurrentValue(PROPTYPE_LONG, L"LineWeight") {}
 
-  bool CaptureFromEntity(const DvDbEntity* entity) override {
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) override {
     if (!entity) return false;
     ResetToDefault();
     return SetLong(entity->lineWeight());

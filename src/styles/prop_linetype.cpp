@@ -169,7 +169,7 @@ bool CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {
   return true;
 }
 
-bool CPropLinetype::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropLinetype::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   if (!entity) return false;
   ResetToDefault();
   return SetValueString(entity->linetype());

@@ -17,7 +17,7 @@ class CPropLinetype final : public CPropRecordStyle<DvDbLinetypeTableRecord, &Dv
   void ClearCreateInfo() override;
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   bool CaptureFromObject(const DvDbObject* object) override;
 
  private:

@@ -9,7 +9,7 @@ class CPropLinetypeScale final
  public:
   CPropLinetypeScale() : CPropCurrentValue(PROPTYPE_DOUBLE, L"LinetypeScale") {}
 
-  bool CaptureFromEntity(const DvDbEntity* entity) override {
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) override {
     if (!entity) return false;
     ResetToDefault();
     return SetDouble(entity->linetypeScale());

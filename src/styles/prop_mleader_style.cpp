@@ -21,7 +21,7 @@ CString ContentBlockFile(const CString& block) {
 
 }  // namespace
 
-bool CPropMLeaderStyle::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropMLeaderStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   const auto* mleader = dynamic_cast<const DvDbMLeader*>(entity);
   if (!mleader || !mleader->database()) return false;
   const CString name = MLeaderStyleName(mleader->MLeaderStyle());

@@ -14,7 +14,7 @@ class CPropMLeaderStyle final : public CPropNamedStyle {
   void ClearCreateInfo() override { copy_.reset(); }
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   // From a style, or from a multileader with its overrides. The value stays as it is.
   bool CaptureFromObject(const DvDbObject* object) override;
   ApplyResult ApplyToDatabase(DvDbDatabase* database, uint32_t applyFlags) override;

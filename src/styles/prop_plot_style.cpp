@@ -38,12 +38,11 @@ bool CPropPlotStyle::SetValueString(const CString& text) {
   return true;
 }
 
-bool CPropPlotStyle::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropPlotStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) {
   if (!entity) return false;
   ResetToDefault();
   const CString& name = entity->plotStyleName();
-  const bool byColor = entity->database() && entity->database()->plotStyleMode() &&
-                       name.Find(L"Color_") != CString::kNotFound;
+  const bool byColor = drawing.plotStyleMode() && name.Find(L"Color_") != CString::kNotFound;
   if (!byColor) SetValueString(name);
   return true;
 }

@@ -9,7 +9,7 @@ class CPropPlotStyle final : public CProp {
   CPropPlotStyle();
 
   bool SetValueString(const CString& text) override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   // Both act on the current document. Making the style current always remembers the old one.
   ApplyResult ApplyToDatabase(DvDbDatabase* database, uint32_t applyFlags) override;
   bool RestoreDatabase(DvDbDatabase* database) override;

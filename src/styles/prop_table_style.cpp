@@ -130,7 +130,7 @@ bool CPropTableStyle::ReadRowTypes(const IXMLDOMNode* list) {
   });
 }
 
-bool CPropTableStyle::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropTableStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   ResetToDefault();
   const auto* table = dynamic_cast<const DvDbTable*>(entity);
   if (!table) return false;

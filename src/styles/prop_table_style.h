@@ -15,7 +15,7 @@ class CPropTableStyle final : public CPropNamedStyle {
   void ClearCreateInfo() override;
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   bool CaptureFromObject(const DvDbObject* object) override;
   bool RefreshFromDatabase(DvDbDatabase* database) override;
 

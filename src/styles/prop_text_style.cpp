@@ -110,7 +110,7 @@ bool CPropTextStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   return record_ != nullptr;
 }
 
-bool CPropTextStyle::CaptureFromEntity(const DvDbEntity* entity) {
+bool CPropTextStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {
   return entity && CaptureRecordName(TextStyleOf(entity));
 }
 

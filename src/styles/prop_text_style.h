@@ -14,7 +14,7 @@ class CPropTextStyle final
   void ClearCreateInfo() override { record_.reset(); }
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;
   bool WriteCreateInfo(IXMLDOMNode* toolNode) const override;
-  bool CaptureFromEntity(const DvDbEntity* entity) override;
+  bool CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase& drawing) override;
   bool CaptureFromObject(const DvDbObject* object) override;
 
  private:

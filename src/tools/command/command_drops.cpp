@@ -3,7 +3,6 @@
 
 #include "host/db/dimensions.h"
 #include "host/db/viewport.h"
-#include "host/editor/documents.h"
 #include "host/editor/editor.h"
 #include "platform/library/resources.h"
 #include "src/tools/command/command_tool.h"
@@ -41,16 +40,6 @@ std::vector<KnownEntity> FindInCatalog(const DvDbObjectIdArray& ids) {
     if (tool) known.push_back({std::move(entity), tool});
   }
   return known;
-}
-
-// The dropped drawing holds only what its entities use, so their own is the better source of
-// styles. Null when that is not the current one.
-DvDbDatabase* DrawingOfOrigin(const PaletteDropData& drop) {
-  const DvApDocument* document = dvDocManagerPtr()->curDocument();
-  const CString& source = drop.header.sourcePath;
-  const bool isCurrent =
-      document && (source.IsEmpty() || EqualsNoCase(source, document->fileName()));
-  return isCurrent ? document->database() : nullptr;
 }
 
 std::unique_ptr<DvTcTool> CopyWithImages(DvTcTool& tool) {
@@ -117,14 +106,13 @@ DropEffect CDravCommandTool::GetDropEffect(const PaletteDropData& drop, uint32_t
 }
 
 ErrorStatus CDravCommandTool::CreateToolsFromEntities(const DvDbObjectIdArray& ids,
-                                                      const PaletteDropData& drop,
-                                                      NewTools& tools) {
+                                                      const PaletteDropData&, NewTools& tools) {
   for (const auto& [entity, readyMade] : FindInCatalog(ids)) {
     const ToolPtr object = CreateNewTool();
     if (!object) return eNotCreated;
     const XmlNode data = tools.made.emplace_back(CopyWithImages(*readyMade))->GetToolData();
     object->Load(data);
-    object->CaptureFromEntity(entity.get(), DrawingOfOrigin(drop));
+    object->CaptureFromEntity(entity.get(), tools.origin);
     object->Save(data);
   }
   return tools.Status();

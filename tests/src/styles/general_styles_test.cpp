@@ -188,7 +188,7 @@ TEST_F(PlotStyleProperty, MeansNothingWhereColorsDecide) {
   DvDbDatabase* drawing =
       Open(R"(<Line plotStyle="Color_3"/>)", R"(colorDependentPlotStyles="true")");
   CPropPlotStyle style;
-  EXPECT_TRUE(style.CaptureFromEntity(Peek<DvDbEntity>(ModelSpaceIds(*drawing).front())));
+  EXPECT_TRUE(style.CaptureFromEntity(Peek<DvDbEntity>(ModelSpaceIds(*drawing).front()), *drawing));
   EXPECT_TRUE(style.IsUnspecified());
   style.SetValueText(L"Faint");
   EXPECT_TRUE(style.ApplyToDatabase(drawing, kAsATool));

@@ -186,7 +186,8 @@ class StyleRoundTrip : public StyleTest, public testing::WithParamInterface<Case
     DvDbDatabase* source = Open(GetParam().definitions + GetParam().entity);
     EXPECT_EQ(source->saveAs(folder_.Path(L"source.dwg"), Durability::kTemporary), eOk);
     const auto captured = GetParam().make();
-    EXPECT_TRUE(captured->CaptureFromEntity(Peek<DvDbEntity>(ModelSpaceIds(*source).front())));
+    EXPECT_TRUE(
+        captured->CaptureFromEntity(Peek<DvDbEntity>(ModelSpaceIds(*source).front()), *source));
     EXPECT_TRUE(captured->RefreshFromDatabase(source));
     dvDocManagerPtr()->closeAll();
 
