@@ -1,5 +1,6 @@
 #include "src/manager/block_import.h"
 
+#include "host/db/arrow.h"
 #include "host/db/block_record.h"
 #include "host/editor/system_variables.h"
 #include "src/manager/drawing_utils.h"
@@ -35,4 +36,16 @@ ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDat
   const DvDbObjectId block = GetBlockTableRecordId(name, *source.database);
   if (block.isNull()) return eKeyNotFound;
   return DvTcWblockCloneWithSortEnts(*source.database, target, block, /*ignoreDuplicates=*/true);
+}
+
+DvDbObjectId DvTcLoadArrowBlock(std::wstring_view arrow, CString& drawingFile,
+                                DvDbDatabase& target) {
+  if (arrow.empty()) return {};
+  const DvDbObjectId present = DvDmUtil::findArrow(target, arrow).block;
+  if (!present.isNull()) return present;
+  const std::optional<CString> file = DvTcFindFile(drawingFile);
+  if (!file) return {};
+  drawingFile = *file;
+  DvTcImportBlock(*file, arrow, target);
+  return GetBlockTableRecordId(arrow, target);
 }

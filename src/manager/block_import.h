@@ -26,3 +26,10 @@ bool DrawingHasBlock(std::wstring_view name, const CString& file);
 
 // Brings the block, and all that it needs, into a drawing. One of that name there is kept.
 ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDatabase& target);
+
+// The block of an arrow that a style names, for use in the target. The host makes its own arrows in
+// any drawing; any other block is brought from the drawing file that the style came from, which is
+// searched for when it has moved and then kept where it was found. Null for the default arrow and
+// for a block that cannot be had.
+DvDbObjectId DvTcLoadArrowBlock(std::wstring_view arrow, CString& drawingFile,
+                                DvDbDatabase& target);

@@ -8,7 +8,6 @@
 #include "host/editor/documents.h"
 #include "src/manager/block_import.h"
 #include "src/manager/record_copies.h"
-#include "src/manager/tool_paths.h"
 #include "src/manager/tools_manager.h"
 
 namespace {
@@ -138,20 +137,12 @@ DvDbObjectId CPropDimStyle::Create(DvDbDatabase& database) {
 auto CPropDimStyle::FetchArrowBlocks(DvDbDatabase& database) -> ArrowBlocks {
   ArrowBlocks blocks;
   std::ranges::transform(kDimArrows, blocks.begin(), [&](auto arrow) {
-    return LoadBlockFromDrawing((record_->variables().*arrow).name, database);
+    const CString& name = (record_->variables().*arrow).name;
+    const DvDbObjectId block = DvTcLoadArrowBlock(name, drawingFileName_, database);
+    if (!name.IsEmpty() && block.isNull()) {
+      ToolsManager().AddErrorMessage(kMessageArrowBlockMissing, Text());
+    }
+    return block;
   });
   return blocks;
-}
-
-DvDbObjectId CPropDimStyle::LoadBlockFromDrawing(const CString& name, DvDbDatabase& database) {
-  if (name.IsEmpty()) return {};
-  // The host makes its own arrows in any drawing, so they need no file.
-  const DvDbObjectId present = DvDmUtil::findArrow(database, name).block;
-  if (!present.isNull()) return present;
-  const std::optional<CString> file = DvTcFindFile(drawingFileName_);
-  if (file) drawingFileName_ = *file;
-  if (!file || DvTcImportBlock(*file, name, database) != eOk) {
-    ToolsManager().AddErrorMessage(kMessageArrowBlockMissing, Text());
-  }
-  return GetBlockTableRecordId(name, database);
 }

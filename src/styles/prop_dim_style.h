@@ -49,7 +49,6 @@ class CPropDimStyle final
   void RefreshSurroundings(const DvDbDatabase& database, DvDbObjectId style) override;
 
   ArrowBlocks FetchArrowBlocks(DvDbDatabase& database);
-  DvDbObjectId LoadBlockFromDrawing(const CString& name, DvDbDatabase& database);
   bool ReadDependencies(const IXMLDOMNode* node);
   bool ReadChildStyle(IXMLDOMNode* element);
 

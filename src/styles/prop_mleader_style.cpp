@@ -46,6 +46,12 @@ void CPropMLeaderStyle::Capture(const DvDbMLeaderSettings& settings) {
   if (!copy.contentBlockName.IsEmpty()) {
     copy.contentBlockFile = ContentBlockFile(copy.contentBlockName);
   }
+  // An arrow that is a block of the drawing comes from the same file as the content block.
+  const CString& arrow = copy.settings.arrowSymbol.name;
+  if (copy.contentBlockFile.IsEmpty() && !settings.arrowSymbol.block.isNull()) {
+    const std::optional<CString> path = GetCurrentDrawingPath();
+    if (path && DrawingHasBlock(arrow, *path)) copy.contentBlockFile = *path;
+  }
 }
 
 // A style that is missing is no failure when it was neither to be created nor to be made current.
@@ -59,6 +65,8 @@ DvDbObjectId CPropMLeaderStyle::Create(DvDbDatabase& database) {
   DvDbMLeaderSettings settings = copy_->settings;
   settings.textStyleId = copy_->textStyle.FindOrCreate(database);
   settings.leaderLineTypeId = copy_->linetype.FindOrCreate(database);
+  CString drawingFile = copy_->contentBlockFile;
+  DvTcLoadArrowBlock(settings.arrowSymbol.name, drawingFile, database);
   settings.arrowSymbol = DvDmUtil::findArrow(database, settings.arrowSymbol.name);
   settings.blockId = EnsureContentBlock(database);
   return postMLeaderStyleToDb(database, Text(), std::move(settings)).id();

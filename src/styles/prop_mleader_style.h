@@ -1,5 +1,6 @@
 // A multileader style. The copy has its settings, its leader's linetype and its text style. The
-// arrow and the content block are kept by name, the block with the drawing it can be fetched from.
+// arrow and the content block are kept by name, with the saved drawing that their blocks can be
+// fetched from.
 #pragma once
 
 #include <optional>
@@ -30,7 +31,7 @@ class CPropMLeaderStyle final : public CPropNamedStyle {
     CPropLinetype linetype;
     CPropTextStyle textStyle;
     CString contentBlockName;
-    CString contentBlockFile;
+    CString contentBlockFile;  // also where a block of the arrow comes from
   };
 
   DvDbObjectId Container(const DvDbDatabase& database) const override {

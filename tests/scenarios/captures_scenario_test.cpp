@@ -65,4 +65,10 @@ TEST_F(CapturesScenario, ColorPlotStyleOfAColorDependentDrawingIsNotCaptured) {
               AllOf(HasSubstr("layer=Pale"), HasSubstr("\nPale "), Not(HasSubstr("Color_5"))));
 }
 
+TEST_F(CapturesScenario, MLeaderStyleBringsTheBlockOfItsArrow) {
+  Drav("open marks.dwg\npalette p.dtc\ndrop-entities 1\nsave-palette");
+  EXPECT_THAT(Drav("palette p.dtc\nclick 1 0,0 10,10\nlist mleaderstyles\nlist blocks"),
+              AllOf(HasSubstr("Flagged Arrow.block=Flag"), HasSubstr("\nFlag entities=1")));
+}
+
 }  // namespace
