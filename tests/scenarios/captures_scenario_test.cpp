@@ -71,4 +71,11 @@ TEST_F(CapturesScenario, MLeaderStyleBringsTheBlockOfItsArrow) {
               AllOf(HasSubstr("Flagged Arrow.block=Flag"), HasSubstr("\nFlag entities=1")));
 }
 
+TEST_F(CapturesScenario, OneColorGradientStaysOneColor) {
+  EXPECT_THAT(Drav("open marks.dwg\npalette p.dtc\ndrop-entities 2\nsave-palette\nprops 1"),
+              AllOf(HasSubstr("GradientColor1 = RGB:200,0,0"), Not(HasSubstr("RGB:0,0,77"))));
+  EXPECT_THAT(Drav("palette p.dtc\nclick 1 0,0 10,10\nlist"),
+              ContainsRegex("1 hatch gradient=CURVED color1=RGB:200,0,0 [^\n]*onecolor=true"));
+}
+
 }  // namespace

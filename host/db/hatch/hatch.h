@@ -50,6 +50,7 @@ class DvDbHatch : public DvDbEntity {
   ErrorStatus setGradient(std::wstring_view name);
   const CString& gradientName() const { return gradientName_; }
   // In one-colour mode the second colour is only what the first one fades to.
+  bool getGradientOneColorMode() const { return oneColor_; }
   void setGradientOneColorMode(bool oneColor) { write(oneColor_, oneColor); }
   const std::array<DvCmColor, 2>& getGradientColors() const { return gradientColors_; }
   void setGradientColors(const std::array<DvCmColor, 2>& colors) { write(gradientColors_, colors); }

@@ -42,11 +42,13 @@ bool HasUnknownPattern(const DvDbHatch& hatch) {
 
 HatchFill FillOf(const DvDbHatch& hatch, const CString& patternFile) {
   if (hatch.hatchObjectType() == DvDbHatch::kGradientObject) {
+    // The host always answers two colours; in one-colour mode the second is only a shade.
     const auto& colors = hatch.getGradientColors();
+    const size_t count = hatch.getGradientOneColorMode() ? 1 : colors.size();
     return {.objectType = DvDbHatch::kGradientObject,
             .name = hatch.gradientName(),
             .angle = hatch.gradientAngle(),
-            .colors = {colors.begin(), colors.end()},
+            .colors = {colors.begin(), colors.begin() + count},
             .centered = hatch.gradientShift() == 0};
   }
   return {.name = hatch.patternName(),
