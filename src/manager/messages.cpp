@@ -19,6 +19,7 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageTableFailed, IDS_TABLE_FAILED},
     {kMessageStateNotReadable, IDS_BLOCK_STATE_NOT_READABLE},
     {kMessageStateNotCaptured, IDS_BLOCK_STATE_NOT_CAPTURED},
+    {kMessageStyleNotMade, IDS_STYLE_NOT_MADE},
 };
 
 }  // namespace

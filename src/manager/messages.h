@@ -19,6 +19,7 @@ enum MessageCode : int32_t {
   kMessageTableFailed = 9,
   kMessageStateNotReadable = 10,  // block
   kMessageStateNotCaptured = 11,  // block
+  kMessageStyleNotMade = 12,      // style
 };
 
 struct ERROR_MESSAGE {

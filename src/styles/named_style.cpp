@@ -2,6 +2,7 @@
 
 #include "host/db/dictionary.h"
 #include "host/db/symbol_table.h"
+#include "src/manager/tools_manager.h"
 
 CPropNamedStyle::CPropNamedStyle(std::wstring_view nodeName) : CProp(PROPTYPE_STRING) {
   SetNodeName(nodeName);
@@ -48,10 +49,14 @@ bool CPropNamedStyle::RefreshFromDatabase(DvDbDatabase* database) {
 ApplyResult CPropNamedStyle::ApplyToDatabase(DvDbDatabase* database, uint32_t applyFlags) {
   remembered_ = {};
   if (IsUnspecified()) return true;
-  if (!database || !CanApply()) return false;
+  if (!database) return false;
   DvDbObjectId style = Find(*database);
-  if (style.isNull() && (applyFlags & APPLY_CREATE) && CanCreate()) style = Create(*database);
-  if (style.isNull()) return false;
+  if (style.isNull() && (applyFlags & APPLY_CREATE)) {
+    if (CanApply() && CanCreate()) style = Create(*database);
+    // What is drawn then takes the drawing's current style, which the user is to know.
+    if (style.isNull()) ToolsManager().AddErrorMessage(kMessageStyleNotMade, Text());
+  }
+  if (style.isNull() || !CanApply()) return false;
 
   const DvDbObjectId current = GetCurrent(*database);
   if (applyFlags & APPLY_SAVE_CURRENT) remembered_ = current;

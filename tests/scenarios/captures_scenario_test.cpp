@@ -78,4 +78,18 @@ TEST_F(CapturesScenario, OneColorGradientStaysOneColor) {
               ContainsRegex("1 hatch gradient=CURVED color1=RGB:200,0,0 [^\n]*onecolor=true"));
 }
 
+TEST_F(CapturesScenario, StyleThatCannotBeMadeIsNamedAndTheCurrentOneIsUsed) {
+  folder_.Write(L"office.dwg", R"(<Drawing><Layer name="Walls" color="3"/></Drawing>)");
+  // The layer keeps the definition of "Walls", which is no way to make "Nope".
+  Drav(
+      "open marks.dwg\npalette p.dtc\ndrop-entities 2\nadd command C\n"
+      "set C CommandMacro=^C^C_LINE\nopen office.dwg\n"
+      "set C,Curved Layer=Walls\nset C,Curved Layer=Nope\nsave-palette");
+  EXPECT_THAT(Drav("palette p.dtc\nclick C 0,0 10,0\nclick Curved 0,0 5,5\nlist\nlist layers"),
+              AllOf(ContainsRegex("Style \"Nope\" could not be made[^\n]*\n(.*\n)*"
+                                  "Style \"Nope\" could not be made[^\n]*\n1 line "),
+                    ContainsRegex("1 line [^\n]*layer=0 "), ContainsRegex("2 hatch [^\n]*layer=0 "),
+                    Not(HasSubstr("\nNope"))));
+}
+
 }  // namespace
