@@ -4,6 +4,7 @@
 
 #include "host/palette/property_dialog.h"
 #include "host/util/refusal.h"
+#include "host/util/utilities.h"
 #include "platform/com/activation.h"
 #include "platform/com/com_object.h"
 #include "platform/com/property_browsing.h"
@@ -38,6 +39,16 @@ CString CommonText(std::span<ShownProperty* const> properties) {
     if (other->Text() != text) return kVaries;
   }
   return text;
+}
+
+size_t CountNamed(const std::vector<std::unique_ptr<ShownProperty>>& properties,
+                  std::wstring_view name) {
+  return std::ranges::count_if(
+      properties, [&](const auto& property) { return EqualsNoCase(property->Name(), name); });
+}
+
+CString QualifiedName(const ShownProperty::Category& category, std::wstring_view name) {
+  return category.name + L"." + CString(name);
 }
 
 }  // namespace
@@ -93,36 +104,69 @@ void PropertyPalette::ReadProperties() {
   }
 }
 
-std::vector<ShownProperty*> PropertyPalette::Common(std::wstring_view name) const {
-  std::vector<ShownProperty*> common;
-  for (const EditedTool& edited : tools_) {
-    const auto found = std::ranges::find_if(edited.properties, [&](const auto& property) {
-      return EqualsNoCase(property->Name(), name);
-    });
-    if (found == edited.properties.end()) return {};
-    common.push_back(found->get());
+ShownProperty* PropertyPalette::Counterpart(const EditedTool& edited, ShownProperty& property,
+                                            const ShownProperty::Category& category) const {
+  if (&edited == &tools_.front()) return &property;
+  // Only a name that both tools give to several properties needs the category to tell them apart.
+  const bool byName = CountNamed(tools_.front().properties, property.Name()) == 1 &&
+                      CountNamed(edited.properties, property.Name()) == 1;
+  for (const auto& other : edited.properties) {
+    if (EqualsNoCase(other->Name(), property.Name()) &&
+        (byName || other->GetCategory().name == category.name)) {
+      return other.get();
+    }
   }
-  return common;
+  return nullptr;
+}
+
+std::vector<PropertyPalette::Shared> PropertyPalette::SharedProperties() {
+  ReadProperties();
+  const auto& first = tools_.front().properties;
+  std::vector<Shared> shared;
+  for (const auto& property : first) {
+    Shared entry{.category = property->GetCategory(), .name = property->Name()};
+    for (const EditedTool& edited : tools_) {
+      ShownProperty* place = Counterpart(edited, *property, entry.category);
+      if (!place) break;
+      entry.places.push_back(place);
+    }
+    if (entry.places.size() < tools_.size()) continue;
+    if (CountNamed(first, entry.name) > 1) entry.name = QualifiedName(entry.category, entry.name);
+    shared.push_back(std::move(entry));
+  }
+  return shared;
 }
 
 std::vector<ShownProperty*> PropertyPalette::Editable(std::wstring_view name) {
   // Some tools only work out what is editable while their values are being read.
   Rows();
-  std::vector<ShownProperty*> common = Common(name);
-  if (common.empty()) Refuse(L"there is no property \"%s\" here", name);
-  if (!std::ranges::all_of(common, &ShownProperty::IsEditable))
-    Refuse(L"%s is read-only", common.front()->Name());
-  return common;
+  const auto named = [&](const Shared& entry) {
+    return EqualsNoCase(entry.name, name) ||
+           EqualsNoCase(QualifiedName(entry.category, entry.places.front()->Name()), name);
+  };
+  const auto found = std::ranges::find_if(shown_, named);
+  if (found == shown_.end()) {
+    CStringArray meant;
+    for (const Shared& entry : shown_) {
+      if (EqualsNoCase(entry.places.front()->Name(), name)) meant.push_back(entry.name);
+    }
+    if (!meant.empty()) {
+      Refuse(L"several properties are called \"%s\" here: %s", name,
+             DvUt::MakeDelimitedString(meant, L", "));
+    }
+    Refuse(L"there is no property \"%s\" here", name);
+  }
+  std::vector<ShownProperty*> places = found->places;
+  if (!std::ranges::all_of(places, &ShownProperty::IsEditable))
+    Refuse(L"%s is read-only", found->name);
+  return places;
 }
 
 std::vector<PropertyPalette::Row> PropertyPalette::Rows() {
-  ReadProperties();
+  shown_ = SharedProperties();
   std::vector<std::pair<ShownProperty::Category, Row>> placed;
-  for (const auto& property : tools_.front().properties) {
-    const std::vector<ShownProperty*> common = Common(property->Name());
-    if (common.empty()) continue;
-    const ShownProperty::Category category = property->GetCategory();
-    placed.push_back({category, {category.name, property->Name(), CommonText(common)}});
+  for (const Shared& entry : shown_) {
+    placed.push_back({entry.category, {entry.category.name, entry.name, CommonText(entry.places)}});
   }
   std::ranges::stable_sort(
       placed, {}, [](const auto& entry) { return std::tie(entry.first.weight, entry.first.name); });

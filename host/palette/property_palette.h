@@ -22,7 +22,8 @@ class PropertyPalette {
   PropertyPalette& operator=(const PropertyPalette&) = delete;
   ~PropertyPalette();
 
-  // The properties that all the tools show, by category.
+  // The properties that all the tools show, by category. A name that two of them share is shown
+  // after its category, as "Category.Name", and that is how the person names either.
   std::vector<Row> Rows();
   void Set(std::wstring_view name, const CString& text);
   // Presses the property's dialog button.
@@ -37,15 +38,26 @@ class PropertyPalette {
     std::vector<std::unique_ptr<ShownProperty>> properties;
   };
 
+  // A property that every tool shows: the one at some place of the first tool, and its counterpart
+  // in each of the others.
+  struct Shared {
+    std::vector<ShownProperty*> places;
+    ShownProperty::Category category;
+    CString name;  // as the person reads and types it
+  };
+
   void ReadProperties();
-  // The property of each tool; empty unless all of them show it.
-  std::vector<ShownProperty*> Common(std::wstring_view name) const;
-  // The same, for one that the person may change.
+  std::vector<Shared> SharedProperties();
+  // The counterpart in `tool` of a property of the first tool; null without one.
+  ShownProperty* Counterpart(const EditedTool& tool, ShownProperty& property,
+                             const ShownProperty::Category& category) const;
+  // The property so named, which the person may change, in each tool.
   std::vector<ShownProperty*> Editable(std::wstring_view name);
   CComVariant ObjectArray() const;
   bool End(bool cancelled);
 
   Window window_{.rect = {0, 0, 320, 600}};
   std::vector<EditedTool> tools_;
+  std::vector<Shared> shown_;  // as the rows were read last
   bool editing_ = false;
 };

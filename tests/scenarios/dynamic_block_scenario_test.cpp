@@ -102,4 +102,53 @@ TEST_F(DoorWithBareValuesScenario, DroppedDoorShowsItsParametersAndInsertsAtAnEd
               AllOf(HasSubstr("extents=-50,-100,1050,1000"), Not(HasSubstr("damaged"))));
 }
 
+// A bar whose parameters are called as the block tool's own properties are.
+constexpr char kNamesakes[] = R"(<Drawing insunits="4">
+  <Block name="Bar">
+    <Line end="100,0" anchor="bar"/>
+    <ExtensionDictionary><EvalGraph entry="DRAV_ENHANCEDBLOCK">
+      <BlockLinearParameter end="100,0">
+        <Distance name="Scale"/> <Scale> <Entity value="#bar"/> </Scale>
+      </BlockLinearParameter>
+      <BlockRotationParameter end="0,100">
+        <Angle name="Rotation"/> <Rotate> <Entity value="#bar"/> </Rotate>
+      </BlockRotationParameter>
+      <BlockLookupParameter>
+        <Choice name="Layer"/> <Row name="Long"><Set property="Scale" to="400"/></Row>
+      </BlockLookupParameter>
+    </EvalGraph></ExtensionDictionary>
+  </Block>
+  <BlockReference block="Bar"/>
+</Drawing>)";
+
+TEST_F(Scenario, ParameterNamedAsAToolPropertyIsShownAndSetUnderItsCategory) {
+  folder_.Write(L"bars.dwg", kNamesakes);
+  Drav(
+      "palette p.dtc\nopen bars.dwg\ndrop-entities 1\nopen door.dwg\ndrop-entities "
+      "1\nsave-palette");
+  EXPECT_THAT(Drav("palette p.dtc\nprops Bar"),
+              AllOf(HasSubstr("[Insert]\nBlockName = Bar"), HasSubstr("Insert.Scale = 1\n"),
+                    HasSubstr("Insert.Rotation = 0\n"), HasSubstr("General.Layer = 0\n"),
+                    HasSubstr("Custom.Scale = 100\n"), HasSubstr("Custom.Layer = Custom\n"),
+                    HasSubstr("Custom.Rotation = 1.57"), HasSubstr("Color = ByLayer\n")));
+  EXPECT_THAT(
+      TryDrav("palette p.dtc\nset Bar Scale=2").errors,
+      HasSubstr("several properties are called \"Scale\" here: Insert.Scale, Custom.Scale"));
+
+  // Each form reaches its own property: the bar grows to 400, the reference is turned.
+  EXPECT_THAT(Drav("palette p.dtc\nset Bar Custom.Scale=300 insert.rotation=0.5 Custom.Layer=Long"
+                   "\nsave-palette\nprops Bar"),
+              AllOf(HasSubstr("Insert.Scale = 1\n"), HasSubstr("Insert.Rotation = 0.5\n"),
+                    HasSubstr("Custom.Scale = 400\n"), HasSubstr("Custom.Layer = Long\n"),
+                    HasSubstr("Custom.Rotation = 1.57"), HasSubstr("General.Layer = 0\n")));
+  EXPECT_THAT(Drav("palette p.dtc\nset Bar Insert.Scale=2\nclick Bar 0,0\nlist"),
+              HasSubstr("scale=2 rotation=0.5 layer=0 color=ByLayer linetype=ByLayer "
+                        "extents=0,0,702.066"));
+
+  // With another tool, only what both show is left, and the door's Scale is the bar's own one.
+  EXPECT_THAT(
+      Drav("palette p.dtc\nset Door,Bar Scale=3\nprops Bar,Door"),
+      AllOf(HasSubstr("Insert.Scale = 3\n"), Not(HasSubstr("Custom.")), Not(HasSubstr("Width"))));
+}
+
 }  // namespace
