@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/db/dim_style.h"
+#include "host/db/records.h"
+#include "host/db/reserved_strings.h"
 #include "platform/text/format.h"
 
 DV_DEFINE_CLASS(DvDbDimStyledEntity, DvDbEntity);
@@ -46,7 +48,9 @@ const DvDbDimVariables& DvDbDimStyledEntity::styleVariables() const {
 
 void DvDbDimStyledEntity::completeFor(const DvDbDatabase& database) {
   DvDbEntity::completeFor(database);
-  if (style_.isNull()) write(style_, database.dimstyle());
+  if (!style_.isNull()) return;
+  write(style_, FindRecord<DvDbDimStyleTableRecord>(
+                    database, dvdbGetReservedString(ReservedString::kStandard)));
 }
 
 void DvDbDimStyledEntity::worldDraw(DvGiWorldDraw& draw) const {

@@ -42,7 +42,9 @@ class DvDbEntity : public DvDbObject {
   // Takes the drawing's current general properties.
   void setDatabaseDefaults(const DvDbDatabase& database);
   void setPropertiesFrom(const DvDbEntity& other);
-  // Gives the records that the entity needs and does not name the ones that every drawing has.
+  // Gives the records that the entity needs and does not name the ones that every drawing has: the
+  // standard ones, never the drawing's current settings, since a file leaves out exactly those that
+  // a new drawing would give.
   virtual void completeFor(const DvDbDatabase& database);
 
   DvDbExtents getGeomExtents() const;

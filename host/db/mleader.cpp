@@ -2,6 +2,8 @@
 
 #include "host/db/annotation_blocks.h"
 #include "host/db/block_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/reserved_strings.h"
 
 DV_DEFINE_CLASS(DvDbMLeader, DvDbEntity);
 
@@ -93,7 +95,9 @@ DvDbMLeaderSettings DvDbMLeader::getOverridedMLeaderStyle() const {
 
 void DvDbMLeader::completeFor(const DvDbDatabase& database) {
   DvDbEntity::completeFor(database);
-  if (style_.isNull()) write(style_, database.mleaderstyle());
+  if (!style_.isNull()) return;
+  const auto* styles = Peek<DvDbDictionary>(database.mleaderStyleDictionaryId());
+  if (styles) write(style_, styles->getAt(dvdbGetReservedString(ReservedString::kStandard)));
 }
 
 void DvDbMLeader::worldDraw(DvGiWorldDraw& draw) const {

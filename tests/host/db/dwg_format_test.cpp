@@ -4,6 +4,9 @@
 #include "host/db/cloning.h"
 #include "host/db/curves.h"
 #include "host/db/dictionary.h"
+#include "host/db/dimensions.h"
+#include "host/db/mleader.h"
+#include "host/db/records.h"
 #include "tests/support/drawings.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
@@ -86,6 +89,36 @@ TEST(DwgFormat, ValueThatCouldNotBeReadAgainIsNotSaved) {
   ASSERT_TRUE(AppendToModelSpace(database, std::make_unique<DvDbCircle>(DvGePoint3d(), HUGE_VAL)));
   EXPECT_EQ(database.saveAs(L"out.dwg"), eInvalidInput);
   EXPECT_FALSE(PathFileExistsW(L"out.dwg"));
+}
+
+// Where the current styles are others, so that only the standard ones can be left out of a file.
+// Files have always left them out.
+TEST(DwgFormat, EntityThatNamesNoStyleIsInTheStandardOneWhicheverIsCurrent) {
+  const ScratchFolder folder;
+  constexpr std::string_view kStyled = R"(<Drawing dimstyle="Arch" mleaderstyle="Note">
+    <DimStyle name="Arch"/>
+    <Dictionary entry="MLeaderStyles"> <MLeaderStyle entry="Note"/> </Dictionary>
+    <RotatedDimension/> <RotatedDimension style="Arch"/> <MLeader/> <MLeader style="Note"/>
+  </Drawing>)";
+  const auto styles = [](const DvDbDatabase& database) {
+    std::vector<CString> names;
+    for (const DvDbObjectId id : ModelSpaceIds(database)) {
+      const auto* dimension = Peek<DvDbDimStyledEntity>(id);
+      names.push_back(dimension ? RecordName(dimension->dimensionStyle())
+                                : MLeaderStyleName(Peek<DvDbMLeader>(id)->MLeaderStyle()));
+    }
+    return names;
+  };
+  const std::vector<CString> expected = {L"Standard", L"Arch", L"Standard", L"Note"};
+  DvDbDatabase database(DvDbDatabase::kEmpty);
+  ASSERT_EQ(database.readDwgFile(folder.Write(L"in.dwg", kStyled)), eOk)
+      << ToUtf8(database.readReport());
+  EXPECT_EQ(styles(database), expected);
+  ASSERT_EQ(database.saveAs(L"out.dwg"), eOk);
+  DvDbDatabase again(DvDbDatabase::kEmpty);
+  ASSERT_EQ(again.readDwgFile(L"out.dwg"), eOk) << ToUtf8(again.readReport());
+  EXPECT_EQ(styles(again), expected);
+  EXPECT_EQ(RecordName(again.dimstyle()), L"Arch");
 }
 
 std::string Repeated(const std::string& part, int count) {
