@@ -16,3 +16,9 @@ CString FromUtf16(std::u16string_view units);
 char ToAnsiCharacter(wchar_t character);
 std::string ToAnsi(std::wstring_view text);
 CString FromAnsi(std::string_view bytes);
+
+// A single-byte code page of Windows. Those known here are 1250 (Central European), 1251
+// (Cyrillic), 1252 (Western European), 1253 (Greek) and 1254 (Turkish); null for any other.
+struct CodePage;
+const CodePage* FindCodePage(int number);
+CString FromCodePage(std::string_view bytes, const CodePage& page);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/bytes.h"
+#include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/text/numbers.h"
 #include "tests/support/printers.h"
@@ -29,6 +30,22 @@ TEST(Text, EncodingsCarryEveryPlaneAndReplaceWhatIsMalformed) {
   EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
   EXPECT_EQ(FromUtf8("\xC0\x80z\xE2\x82"), L"\uFFFDz\uFFFD");
   EXPECT_TRUE(EqualsNoCase(L"T\u00DCR", L"t\u00FCr"));
+}
+
+TEST(Text, CodePagesGiveTheirOwnCharactersAboveAscii) {
+  const std::pair<int, std::wstring_view> cases[] = {
+      {1250, L"a\u0160\u02C7\u0154\u0171\u02D9"}, {1251, L"a\u0409\u040E\u0410\u044B\u044F"},
+      {1252, L"a\u0160\u00A1\u00C0\u00FB\u00FF"}, {1253, L"a\uFFFD\u0385\u0390\u03CB\uFFFD"},
+      {1254, L"a\u0160\u00A1\u00C0\u00FB\u00FF"},
+  };
+  for (const auto& [number, text] : cases) {
+    const CodePage* page = FindCodePage(number);
+    ASSERT_TRUE(page) << number;
+    EXPECT_EQ(FromCodePage("a\x8A\xA1\xC0\xFB\xFF", *page), text) << number;
+  }
+  EXPECT_EQ(FromCodePage("\x81\x9E\xD0\xF0", *FindCodePage(1254)), L"\uFFFD\uFFFD\u011E\u011F");
+  EXPECT_FALSE(FindCodePage(932));
+  EXPECT_FALSE(FindCodePage(0));
 }
 
 TEST(Text, ByteReaderFailsInsteadOfPassingTheEnd) {

@@ -54,6 +54,42 @@ TEST_F(Scenario, OpeningSaysWhatIsMissingFromADrawing) {
             "a.dxf: left out 1 SPLINE\nb.dwg: the external reference site.dwg cannot be read\n");
 }
 
+// The header of a .dxf of that version and code page, and the section of its entities.
+std::string DxfStart(const std::string& version, const std::string& codePage) {
+  return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + version + "\n9\n$DWGCODEPAGE\n3\n" + codePage +
+         "\n0\nENDSEC\n";
+}
+
+TEST_F(Scenario, OlderDxfIsReadInTheCodePageThatItNames) {
+  const std::string layer = "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nB\xFCro\n0\nENDSEC\n";
+  const auto text = [](const std::string& spelling) {
+    return "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\nB\xFCro\n1\n" + spelling + "\n0\nENDSEC\n0\nEOF\n";
+  };
+  folder_.Write(L"old.dxf", DxfStart("AC1018", "ANSI_1252") + layer +
+                                text("B\xFCro\x96S\xFC"
+                                     "d \x80"));
+  folder_.Write(L"new.dxf", DxfStart("AC1024", "ANSI_1252") + text("Büro–Süd €"));
+  const std::string listed =
+      "1 text text=\"Büro–Süd €\" at=0,0 height=0.2 style=Standard layer=Büro color=ByLayer "
+      "linetype=ByLayer extents=0,0,1.4,0.2\n";
+  EXPECT_EQ(Drav("open old.dxf\nlist\nsave old.dwg"), listed);
+  EXPECT_EQ(Drav("open old.dwg\nlist"), listed);
+  EXPECT_EQ(Drav("open new.dxf\nlist"), listed);
+}
+
+TEST_F(Scenario, DxfBlockWhoseNameBeginsAsModelSpaceIsABlockOfItsOwn) {
+  folder_.Write(L"a.dxf",
+                "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n$Model_Space copy\n0\nLINE\n11\n5\n0\nENDBLK\n"
+                "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\n$Model_Space copy\n10\n10\n"
+                "0\nCIRCLE\n40\n1\n0\nENDSEC\n0\nEOF\n");
+  EXPECT_EQ(Drav("open a.dxf\nlist\nlist blocks"),
+            "1 insert block=\"$Model_Space copy\" at=10,0 scale=1 rotation=0 layer=0 color=ByLayer "
+            "linetype=ByLayer extents=10,0,15,0\n"
+            "2 circle center=0,0 radius=1 layer=0 color=ByLayer linetype=ByLayer "
+            "extents=-1,-1,1,1\n"
+            "\"$Model_Space copy\" entities=1\n");
+}
+
 TEST_F(Scenario, DrawingCommandsSayWhichFileFailedAndWhy) {
   folder_.Write(L"bad.dwg", "<Drawing>\n<Line layer='X'/></Drawing>");
   const std::pair<std::string, std::string> cases[] = {

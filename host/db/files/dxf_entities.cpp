@@ -121,7 +121,7 @@ Entity MakeParagraph(const DxfRecord& record) {
     if (group.code == kMoreText || group.code == kText) contents += group.value;
   }
   auto text = std::make_unique<DvDbMText>();
-  text->setContents(DecodeDxfText(contents));
+  text->setContents(record.decode(contents));
   text->setPosition(record.point(kPoint));
   text->setHeight(record.real(kSize, text->height()));
   text->setWidth(record.real(kFirstReal));

@@ -16,11 +16,12 @@ CString Trimmed(std::string_view value) { return FromAnsi(value).Trim(); }
 
 }  // namespace
 
-CString DecodeDxfText(std::string_view value) {
+CString DecodeDxfText(std::string_view value, const CodePage* codePage) {
   constexpr std::string_view kEscape = "\\U+";
   constexpr size_t kDigits = 4;
-  const bool isUtf8 = ToUtf8(FromUtf8(value)) == value;
+  const bool isUtf8 = !codePage && ToUtf8(FromUtf8(value)) == value;
   const auto decode = [&](std::string_view bytes) {
+    if (codePage) return ToUtf16(FromCodePage(bytes, *codePage));
     return ToUtf16(isUtf8 ? FromUtf8(bytes) : FromAnsi(bytes));
   };
   std::u16string units;
@@ -43,8 +44,10 @@ const DxfGroup* DxfRecord::find(DxfCode code) const {
 
 CString DxfRecord::text(DxfCode code) const {
   const DxfGroup* group = find(code);
-  return group ? DecodeDxfText(group->value) : CString();
+  return group ? decode(group->value) : CString();
 }
+
+CString DxfRecord::decode(std::string_view value) const { return DecodeDxfText(value, codePage_); }
 
 double DxfRecord::real(const DxfGroup& group) const {
   const std::optional<double> number = ParseDouble(Trimmed(group.value));
@@ -98,7 +101,7 @@ std::optional<DxfGroup> DxfScanner::nextGroup() {
 
 std::optional<DxfRecord> DxfScanner::nextRecord() {
   if (!ahead_ || ahead_->code != DxfCode::kType) return std::nullopt;
-  DxfRecord record(Trimmed(ahead_->value).MakeUpper(), line_);
+  DxfRecord record(Trimmed(ahead_->value).MakeUpper(), line_, codePage_);
   // What other applications and embedded objects add uses the same codes for other things.
   bool inApplicationGroup = false, inEmbeddedObject = false;
   while ((ahead_ = nextGroup()) && ahead_->code != DxfCode::kType) {

@@ -53,10 +53,14 @@ struct DxfGroup {
   std::string_view value;
 };
 
+struct CodePage;
+
 // A value that should be a number and is none reads as the fallback and marks the record damaged.
 class DxfRecord {
  public:
-  DxfRecord(CString type, int line) : type_(std::move(type)), line_(line) {}
+  // Texts are in `codePage`, or without one in UTF-8 or else Latin-1.
+  DxfRecord(CString type, int line, const CodePage* codePage = nullptr)
+      : type_(std::move(type)), line_(line), codePage_(codePage) {}
 
   const CString& type() const { return type_; }
   int line() const { return line_; }
@@ -66,6 +70,8 @@ class DxfRecord {
 
   bool has(DxfCode code) const { return find(code); }
   CString text(DxfCode code) const;
+  // A text that is made of the values of several groups.
+  CString decode(std::string_view value) const;
   // A text without the blanks around it.
   CString name(DxfCode code) const { return text(code).Trim(); }
   double real(const DxfGroup& group) const;
@@ -81,12 +87,14 @@ class DxfRecord {
 
   CString type_;
   int line_;
+  const CodePage* codePage_;
   std::vector<DxfGroup> groups_;
   mutable bool damaged_ = false;
 };
 
-// From UTF-8 or else the ANSI code page, with the "\U+XXXX" escapes resolved.
-CString DecodeDxfText(std::string_view value);
+// From the code page, or without one from UTF-8 or else Latin-1, with the "\U+XXXX" escapes
+// resolved.
+CString DecodeDxfText(std::string_view value, const CodePage* codePage);
 
 class DxfScanner {
  public:
@@ -95,6 +103,8 @@ class DxfScanner {
   // Nothing at the end of the text, and where it is not made of groups.
   std::optional<DxfRecord> nextRecord();
   int line() const { return line_; }
+  // For the records that follow.
+  void setCodePage(const CodePage* codePage) { codePage_ = codePage; }
 
  private:
   std::optional<std::string_view> nextLine();
@@ -103,4 +113,5 @@ class DxfScanner {
   std::string_view rest_;
   int line_ = 0;
   std::optional<DxfGroup> ahead_;
+  const CodePage* codePage_ = nullptr;
 };

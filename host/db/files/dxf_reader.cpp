@@ -10,7 +10,9 @@
 #include "host/db/records.h"
 #include "host/util/utilities.h"
 #include "platform/files/path.h"
+#include "platform/text/encoding.h"
 #include "platform/text/format.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -23,10 +25,38 @@ constexpr int32_t kExternalBlock = 0x4, kOverlaidBlock = 0x8;
 // They only end or continue something else, so nothing is missed where they are skipped.
 constexpr std::wstring_view kMarks[] = {L"ENDTAB", L"SEQEND", L"VERTEX"};
 
-// The sheets are blocks too, spelt with '$' in old files.
-bool IsSpace(std::wstring_view block, std::wstring_view space) {
-  return (block.starts_with(L'*') || block.starts_with(L'$')) &&
-         StartsWithNoCase(block.substr(1), space);
+enum class Space { kNone, kModel, kPaper };
+
+// The sheets are blocks too, spelt with '$' in old files, and the sheets of further layouts are
+// numbered. Any other name is a block of its own, however it begins.
+Space SpaceOf(std::wstring_view block) {
+  constexpr std::wstring_view kModel = L"Model_Space", kPaper = L"Paper_Space";
+  if (!block.starts_with(L'*') && !block.starts_with(L'$')) return Space::kNone;
+  const std::wstring_view name = block.substr(1);
+  if (EqualsNoCase(name, kModel)) return Space::kModel;
+  if (!StartsWithNoCase(name, kPaper)) return Space::kNone;
+  const std::wstring_view number = name.substr(kPaper.size());
+  const auto isDigit = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
+  const bool numbered = block.starts_with(L'*') && std::ranges::all_of(number, isDigit);
+  return number.empty() || numbered ? Space::kPaper : Space::kNone;
+}
+
+// Files of this version and later are in UTF-8, whatever code page they name.
+constexpr int kFirstUtf8Version = 1021;
+
+bool IsAlwaysUtf8(std::wstring_view version) {
+  constexpr std::wstring_view kPrefix = L"AC";
+  if (!StartsWithNoCase(version, kPrefix)) return false;
+  const std::optional<int32_t> number = ParseInt(version.substr(kPrefix.size()));
+  return number && *number >= kFirstUtf8Version;
+}
+
+// Null for a page that is not known, whose texts are read as if the file named none.
+const CodePage* CodePageNamed(std::wstring_view name) {
+  constexpr std::wstring_view kPrefix = L"ANSI_";
+  if (!StartsWithNoCase(name, kPrefix)) return nullptr;
+  const std::optional<int32_t> number = ParseInt(name.substr(kPrefix.size()));
+  return number ? FindCodePage(*number) : nullptr;
 }
 
 class DxfReader {
@@ -73,6 +103,9 @@ class DxfReader {
     return refusal_.IsEmpty() ? Format(L"this %s makes no sense", record.type()) : refusal_;
   }
 
+  // The code page of the texts that follow the header; null for UTF-8 or an unknown page.
+  const CodePage* codePage() const { return codePage_; }
+
   CString leftOutReport() const {
     CStringArray counts;
     for (const auto& [type, count] : leftOut_) counts.push_back(Format(L"%d %s", count, type));
@@ -105,17 +138,21 @@ class DxfReader {
     std::vector<DxfRecord> variables;
     for (const DxfGroup& group : section.groups()) {
       if (group.code == kVariable) {
-        variables.emplace_back(DecodeDxfText(group.value).Trim(), section.line());
+        variables.emplace_back(DecodeDxfText(group.value, nullptr).Trim(), section.line());
       } else if (!variables.empty()) {
         variables.back().add(group);
       }
     }
+    CString version, codePage;
     for (const DxfRecord& variable : variables) {
       const auto number = [&] { return static_cast<int16_t>(variable.integer(kFlags)); };
       if (variable.type() == L"$INSUNITS") database_.setInsunits(number());
       if (variable.type() == L"$MEASUREMENT") database_.setMeasurement(number());
       if (variable.type() == L"$INSBASE") database_.setInsbase(variable.point(kPoint));
+      if (variable.type() == L"$ACADVER") version = variable.name(kText);
+      if (variable.type() == L"$DWGCODEPAGE") codePage = variable.name(kMoreText);
     }
+    codePage_ = IsAlwaysUtf8(version) ? nullptr : CodePageNamed(codePage);
     return std::ranges::none_of(variables, &DxfRecord::isDamaged);
   }
 
@@ -164,8 +201,8 @@ class DxfReader {
 
   bool beginBlock(const DxfRecord& record) {
     const CString name = record.name(kName);
-    if (IsSpace(name, L"Model_Space") || IsSpace(name, L"Paper_Space")) {
-      block_ = IsSpace(name, L"Model_Space") ? ModelSpaceId(database_) : DvDbObjectId();
+    if (const Space space = SpaceOf(name); space != Space::kNone) {
+      block_ = space == Space::kModel ? ModelSpaceId(database_) : DvDbObjectId();
       return true;
     }
     block_ = named<DvDbBlockTableRecord>(record, kName);
@@ -215,6 +252,7 @@ class DxfReader {
   DvDbObjectId lastEntity_;
   std::map<CString, int> leftOut_;
   CString refusal_;
+  const CodePage* codePage_ = nullptr;
 };
 
 }  // namespace
@@ -235,6 +273,7 @@ bool ReadDxf(std::string_view text, DvDbDatabase& database, CString& report) {
       report = Format(L"line %d: %s", record->line(), reader.refusal(*record));
       return false;
     }
+    scanner.setCodePage(reader.codePage());
   }
   report = Format(L"line %d: the drawing breaks off", scanner.line());
   return false;

@@ -88,4 +88,59 @@ TEST(DxfReader, DamageIsRefusedWithItsReason) {
   }
 }
 
+TEST(DxfReader, OnlyTheSheetsOwnNamesAreTakenForThem) {
+  const ScratchFolder folder;
+  // What a line in the block becomes: drawn in model space, left out of paper space, or inserted.
+  const std::pair<std::string, std::string> cases[] = {
+      {"*Model_Space", "line"},    {"$MODEL_SPACE", "line"},    {"*Paper_Space", ""},
+      {"*paper_space12", ""},      {"$Paper_Space", ""},        {"$Model_Space_copy", "insert"},
+      {"*Model_Spaces", "insert"}, {"$Paper_Space2", "insert"}, {"*Paper_Space_1", "insert"},
+      {"Model_Space", "insert"},
+  };
+  for (const auto& [name, kind] : cases) {
+    const bool isBlock = kind == "insert";
+    DvDbDatabase database;
+    ASSERT_EQ(database.dxfIn(folder.Write(
+                  L"a.dxf", Dxf("0 SECTION 2 BLOCKS 0 BLOCK 2 " + name + " 0 LINE 11 1 0 ENDBLK " +
+                                "0 ENDSEC 0 SECTION 2 ENTITIES " +
+                                (isBlock ? "0 INSERT 2 " + name : "") + " 0 ENDSEC 0 EOF"))),
+              eOk)
+        << name << ": " << ToUtf8(database.readReport());
+    const std::vector<std::string> outline = Outline(database);
+    EXPECT_EQ(outline.empty() ? "" : outline.front().substr(0, kind.size()), kind) << name;
+    EXPECT_EQ(outline.size(), kind.empty() ? 0u : 1u) << name;
+  }
+}
+
+TEST(DxfReader, TextsOfAnOlderFileAreInTheCodePageThatItNames) {
+  const ScratchFolder folder;
+  const std::string west =
+      "B\xFCro\x96S\xFC"
+      "d\x80";  // Büro–Süd€ in the Western page
+  const std::pair<std::string, std::string> cases[] = {
+      {"9 $ACADVER 1 AC1015 9 $DWGCODEPAGE 3 ANSI_1252 0 ENDSEC 0 SECTION 2 ENTITIES 0 TEXT 1 " +
+           west + "\\U+2191",
+       "Büro–Süd€↑"},
+      {"9 $DWGCODEPAGE 3 ansi_1251 0 ENDSEC 0 SECTION 2 ENTITIES 0 MTEXT 1 \xCF\xEB\xE0\xED",
+       "План"},
+      // From this version on, texts are UTF-8 whatever the file says.
+      {"9 $ACADVER 1 AC1021 9 $DWGCODEPAGE 3 ANSI_1252 0 ENDSEC 0 SECTION 2 ENTITIES 0 TEXT 1 "
+       "Büro–Süd€",
+       "Büro–Süd€"},
+      // A page that is not known, or none, is read as UTF-8 where it can be and else as Latin-1.
+      {"9 $ACADVER 1 AC1015 9 $DWGCODEPAGE 3 ANSI_932 0 ENDSEC 0 SECTION 2 ENTITIES 0 TEXT 1 "
+       "B\xFCro",
+       "Büro"},
+      {"9 $ACADVER 1 AC1015 0 ENDSEC 0 SECTION 2 ENTITIES 0 TEXT 1 Büro", "Büro"},
+  };
+  for (const auto& [body, text] : cases) {
+    DvDbDatabase database;
+    ASSERT_EQ(database.dxfIn(
+                  folder.Write(L"a.dxf", Dxf("0 SECTION 2 HEADER " + body + " 0 ENDSEC 0 EOF"))),
+              eOk)
+        << body << ": " << ToUtf8(database.readReport());
+    EXPECT_THAT(DrawingText(database), HasSubstr("text=\"" + text + "\"")) << body;
+  }
+}
+
 }  // namespace
