@@ -107,7 +107,7 @@ void PropertyPalette::ReadProperties() {
 ShownProperty* PropertyPalette::Counterpart(const EditedTool& edited, ShownProperty& property,
                                             const ShownProperty::Category& category) const {
   if (&edited == &tools_.front()) return &property;
-  // Only a name that both tools give to several properties needs the category to tell them apart.
+  // Where either tool gives a name to several properties, only the one in the same category is it.
   const bool byName = CountNamed(tools_.front().properties, property.Name()) == 1 &&
                       CountNamed(edited.properties, property.Name()) == 1;
   for (const auto& other : edited.properties) {
