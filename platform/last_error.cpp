@@ -9,12 +9,22 @@ thread_local SystemError lastError = ERROR_SUCCESS;
 constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_FILE_NOT_FOUND, L"The file does not exist"},
     {ERROR_PATH_NOT_FOUND, L"The folder does not exist"},
+    {ERROR_TOO_MANY_OPEN_FILES, L"Too many files are open"},
     {ERROR_ACCESS_DENIED, L"Access is denied"},
+    {ERROR_INVALID_DATA, L"The file is damaged, or not of a kind that can be read"},
+    {ERROR_WRITE_PROTECT, L"The disk is read-only"},
     {ERROR_GEN_FAILURE, L"The device reported a failure"},
     {ERROR_SHARING_VIOLATION, L"The file is in use"},
+    {ERROR_LOCK_VIOLATION, L"A part of the file is locked"},
     {ERROR_DISK_FULL, L"The disk is full"},
     {ERROR_MOD_NOT_FOUND, L"The library could not be found"},
     {ERROR_BAD_EXE_FORMAT, L"The file is not a usable library"},
+    {ERROR_FILENAME_EXCED_RANGE, L"The name is too long"},
+    {ERROR_BAD_FILE_TYPE, L"It is a device or a pipe, not a file"},
+    {ERROR_FILE_TOO_LARGE, L"The file is too large"},
+    {ERROR_DIRECTORY, L"A name on the path is a file, not a folder"},
+    {ERROR_DIRECTORY_NOT_SUPPORTED, L"It is a folder, not a file"},
+    {ERROR_CANT_RESOLVE_FILENAME, L"The links on the path lead round in a loop"},
 };
 
 }  // namespace

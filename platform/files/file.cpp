@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -21,30 +22,96 @@ bool Fail(SystemError error) {
   return false;
 }
 
-bool FailWithErrno(int code = errno) {
-  switch (code) {
-    case ENOENT:
-      return Fail(ERROR_FILE_NOT_FOUND);
-    case ENOTDIR:
-      return Fail(ERROR_PATH_NOT_FOUND);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return Fail(ERROR_ACCESS_DENIED);
-    case EWOULDBLOCK:
-      return Fail(ERROR_SHARING_VIOLATION);
-    case ENOSPC:
-    case EDQUOT:
-      return Fail(ERROR_DISK_FULL);
-    default:
-      return Fail(ERROR_GEN_FAILURE);
+// The C library's reasons, as the system names them. What is not here is taken for a fault of the
+// device.
+constexpr std::pair<int, SystemError> kErrnoErrors[] = {
+    {ENOENT, ERROR_FILE_NOT_FOUND},
+    {ENOTDIR, ERROR_DIRECTORY},
+    {EACCES, ERROR_ACCESS_DENIED},
+    {EPERM, ERROR_ACCESS_DENIED},
+    {EROFS, ERROR_WRITE_PROTECT},
+    {EISDIR, ERROR_DIRECTORY_NOT_SUPPORTED},
+    {ENXIO, ERROR_BAD_FILE_TYPE},
+    {EWOULDBLOCK, ERROR_SHARING_VIOLATION},
+    {ETXTBSY, ERROR_SHARING_VIOLATION},
+    {ENOSPC, ERROR_DISK_FULL},
+    {EDQUOT, ERROR_DISK_FULL},
+    {EFBIG, ERROR_FILE_TOO_LARGE},
+    {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
+    {ELOOP, ERROR_CANT_RESOLVE_FILENAME},
+    {EMFILE, ERROR_TOO_MANY_OPEN_FILES},
+    {ENFILE, ERROR_TOO_MANY_OPEN_FILES},
+};
+
+bool IsFolder(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A missing file is told from a missing folder on its way, as the system does.
+SystemError ErrorOfErrno(int code, const std::string& path) {
+  if (code == ENOENT && !path.empty()) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !IsFolder(folder)) return ERROR_PATH_NOT_FOUND;
   }
+  const auto* known = std::ranges::find(kErrnoErrors, code, &std::pair<int, SystemError>::first);
+  return known == std::end(kErrnoErrors) ? ERROR_GEN_FAILURE : known->second;
+}
+
+bool FailWithErrno(int code = errno, const std::string& path = {}) {
+  return Fail(ErrorOfErrno(code, path));
+}
+
+// The folder is made once, when it is first asked for. One that could not be made keeps the
+// reason, and every file said to be in it fails for that reason.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    const char* parent = std::getenv("TMPDIR");
+    native_ = std::string(parent && *parent ? parent : "/tmp") + "/drav-XXXXXX";
+    std::string made = native_;
+    if (mkdtemp(made.data())) {
+      native_ = made;
+    } else {
+      failure_ = ErrorOfErrno(errno, native_);
+    }
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (failure_ == ERROR_SUCCESS) std::filesystem::remove_all(native_, ignored);
+  }
+
+  CString Path() const { return GetFullPathNameW(FromUtf8(native_)); }
+
+  bool Refuses(std::wstring_view path) const {
+    if (failure_ == ERROR_SUCCESS) return false;
+    const CString folder = Path(), full = GetFullPathNameW(path);
+    return StartsWithNoCase(full, folder) &&
+           (full.GetLength() == folder.GetLength() || full[folder.GetLength()] == L'\\');
+  }
+  SystemError Failure() const { return failure_; }
+
+ private:
+  std::string native_;
+  SystemError failure_ = ERROR_SUCCESS;
+};
+
+bool temporaryFolderAsked = false;
+
+const PrivateFolder& TemporaryFolder() {
+  static const PrivateFolder folder;
+  temporaryFolderAsked = true;
+  return folder;
 }
 
 std::optional<std::string> Locate(std::wstring_view path) {
   std::optional<std::string> native = NativePath(path);
-  if (!native) SetLastError(ERROR_PATH_NOT_FOUND);
+  if (!native) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+  } else if (temporaryFolderAsked && TemporaryFolder().Refuses(path)) {
+    SetLastError(TemporaryFolder().Failure());
+    return std::nullopt;
+  }
   return native;
 }
 
@@ -52,7 +119,8 @@ std::optional<std::string> Locate(std::wstring_view path) {
 bool IsRegularFile(const FileHandle& file) {
   struct stat status {};
   if (fstat(file.Descriptor(), &status) != 0) return FailWithErrno();
-  return S_ISREG(status.st_mode) || Fail(ERROR_ACCESS_DENIED);
+  if (S_ISDIR(status.st_mode)) return Fail(ERROR_DIRECTORY_NOT_SUPPORTED);
+  return S_ISREG(status.st_mode) || Fail(ERROR_BAD_FILE_TYPE);
 }
 
 bool WriteAll(const FileHandle& file, std::string_view content) {
@@ -72,27 +140,6 @@ std::string FollowLinks(const std::string& path) {
   return error ? path : target.native();
 }
 
-class PrivateFolder {
- public:
-  PrivateFolder() {
-    const char* parent = std::getenv("TMPDIR");
-    std::string pattern = std::string(parent && *parent ? parent : "/tmp") + "/drav-XXXXXX";
-    if (mkdtemp(pattern.data())) native_ = pattern;
-  }
-  ~PrivateFolder() {
-    std::error_code ignored;
-    if (!native_.empty()) std::filesystem::remove_all(native_, ignored);
-  }
-
-  // A folder that could not be made is one in which nothing can be written.
-  CString Path() const {
-    return GetFullPathNameW(FromUtf8(native_.empty() ? "/dev/null" : native_));
-  }
-
- private:
-  std::string native_;
-};
-
 }  // namespace
 
 FileHandle::~FileHandle() {
@@ -105,7 +152,7 @@ FileHandle CreateFileW(std::wstring_view path, FileAccess access, FileShare shar
   const int mode = access == GENERIC_WRITE ? O_WRONLY : O_RDONLY;
   FileHandle file(open(native->c_str(), mode | O_CLOEXEC | O_NONBLOCK));
   if (!file || flock(file.Descriptor(), (share == FILE_SHARE_NONE ? LOCK_EX : LOCK_SH) | LOCK_NB)) {
-    FailWithErrno();
+    FailWithErrno(errno, *native);
     return FileHandle();
   }
   return IsRegularFile(file) ? std::move(file) : FileHandle();
@@ -120,7 +167,17 @@ std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file) {
 
 bool PathFileExistsW(std::wstring_view path) {
   const auto native = Locate(path);
-  return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno());
+  return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno(errno, *native));
+}
+
+bool PathIsDirectoryW(std::wstring_view path) {
+  const auto native = Locate(path);
+  if (!native) return false;
+  struct stat status {};
+  if (stat(native->c_str(), &status) != 0) {
+    return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorOfErrno(errno, *native));
+  }
+  return S_ISDIR(status.st_mode) || Fail(ERROR_DIRECTORY);
 }
 
 CStringArray FindFilesW(std::wstring_view folder) {
@@ -137,7 +194,7 @@ CStringArray FindFilesW(std::wstring_view folder) {
 
 bool DeleteFileW(std::wstring_view path) {
   const auto native = Locate(path);
-  return native && (unlink(native->c_str()) == 0 || FailWithErrno());
+  return native && (unlink(native->c_str()) == 0 || FailWithErrno(errno, *native));
 }
 
 bool CopyFileW(std::wstring_view from, std::wstring_view to) {
@@ -180,7 +237,7 @@ bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability
 
   const std::string draft = target + '.' + std::to_string(getpid()) + ".new";
   const FileHandle file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!file) return errno == ENOENT ? Fail(ERROR_PATH_NOT_FOUND) : FailWithErrno();
+  if (!file) return FailWithErrno(errno, draft);
   if ((!replacing || fchmod(file.Descriptor(), old.st_mode) == 0) && WriteAll(file, content) &&
       (durability == Durability::kTemporary || fsync(file.Descriptor()) == 0) &&
       rename(draft.c_str(), target.c_str()) == 0) {
@@ -191,7 +248,4 @@ bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability
   return false;
 }
 
-CString GetTempPathW() {
-  static const PrivateFolder folder;
-  return folder.Path();
-}
+CString GetTempPathW() { return TemporaryFolder().Path(); }

@@ -49,6 +49,8 @@ struct FileIdentity {
 std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file);
 
 bool PathFileExistsW(std::wstring_view path);
+// A folder that is not there fails as a missing folder, not as a missing file.
+bool PathIsDirectoryW(std::wstring_view path);
 // The names of the files in a folder, in no order.
 CStringArray FindFilesW(std::wstring_view folder);
 bool DeleteFileW(std::wstring_view path);
@@ -64,7 +66,8 @@ enum class Durability { kFlushed, kTemporary };
 bool WriteWholeFile(std::wstring_view path, std::string_view content,
                     Durability durability = Durability::kFlushed);
 
-// A folder that is private to this process and is removed when the process ends.
+// A folder that is private to this process and is removed when the process ends. When it cannot be
+// made, every file in it fails for the reason that it could not.
 CString GetTempPathW();
 
 // A file that is deleted when its owner goes or takes another.

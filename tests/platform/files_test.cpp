@@ -1,9 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "platform/files/file.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path.h"
 #include "platform/last_error.h"
+#include "tests/support/file_fault.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
 
@@ -53,6 +57,65 @@ TEST(Files, UnsharedFileKeepsReadersAndWritersOut) {
 TEST(Files, DevicesAndFoldersAreNotRead) {
   EXPECT_FALSE(ReadWholeFile(L"/dev/zero"));
   EXPECT_FALSE(ReadWholeFile(L"/"));
+}
+
+struct FailureCase {
+  const char* what;
+  std::function<bool()> operation;
+  SystemError reason;
+  int injected = 0;  // the C library's reason for a fault made on purpose
+};
+
+TEST(Files, EveryFailureNamesItsOwnReason) {
+  const ScratchFolder folder;
+  folder.Write(L"file.txt", "text");
+  std::filesystem::create_directory("folder");
+  std::filesystem::create_symlink("loop2", "loop1");
+  std::filesystem::create_symlink("loop1", "loop2");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const CString tooLong(std::wstring(300, L'x') + L".txt");
+
+  const FailureCase cases[] = {
+      {"a missing file", [] { return ReadWholeFile(L"missing.txt").has_value(); },
+       ERROR_FILE_NOT_FOUND},
+      {"a file in a missing folder", [] { return ReadWholeFile(L"missing\\a.txt").has_value(); },
+       ERROR_PATH_NOT_FOUND},
+      {"a file written into a missing folder", [] { return WriteWholeFile(L"missing\\a.txt", ""); },
+       ERROR_PATH_NOT_FOUND},
+      {"a missing folder", [] { return PathIsDirectoryW(L"missing"); }, ERROR_PATH_NOT_FOUND},
+      {"a file taken for a folder", [] { return PathIsDirectoryW(L"file.txt"); }, ERROR_DIRECTORY},
+      {"a file written into a file", [] { return WriteWholeFile(L"file.txt\\a.txt", ""); },
+       ERROR_DIRECTORY},
+      {"a folder made inside a file", [] { return CreateDirectoryW(L"file.txt\\sub"); },
+       ERROR_DIRECTORY},
+      {"a folder read", [] { return ReadWholeFile(L"folder").has_value(); },
+       ERROR_DIRECTORY_NOT_SUPPORTED},
+      {"a folder written", [] { return WriteWholeFile(L"folder", ""); },
+       ERROR_DIRECTORY_NOT_SUPPORTED},
+      {"a pipe read", [] { return ReadWholeFile(L"pipe").has_value(); }, ERROR_BAD_FILE_TYPE},
+      {"a pipe written", [] { return WriteWholeFile(L"pipe", ""); }, ERROR_BAD_FILE_TYPE},
+      {"a loop of links", [] { return ReadWholeFile(L"loop1").has_value(); },
+       ERROR_CANT_RESOLVE_FILENAME},
+      {"a name too long read", [&] { return ReadWholeFile(tooLong).has_value(); },
+       ERROR_FILENAME_EXCED_RANGE},
+      {"a name too long written", [&] { return WriteWholeFile(tooLong, ""); },
+       ERROR_FILENAME_EXCED_RANGE},
+      {"a full disk", [] { return WriteWholeFile(L"new.txt", "text"); }, ERROR_DISK_FULL, ENOSPC},
+      {"a folder without rights", [] { return WriteWholeFile(L"new.txt", ""); },
+       ERROR_ACCESS_DENIED, EACCES},
+      {"a read-only disk", [] { return WriteWholeFile(L"new.txt", ""); }, ERROR_WRITE_PROTECT,
+       EROFS},
+      {"a bad disk", [] { return ReadWholeFile(L"file.txt").has_value(); }, ERROR_GEN_FAILURE, EIO},
+  };
+  for (const FailureCase& failure : cases) {
+    SCOPED_TRACE(failure.what);
+    SetLastError(ERROR_SUCCESS);
+    std::optional<FileFault> fault;
+    if (failure.injected) fault.emplace(1, std::vector{folder.Native()}, failure.injected);
+    EXPECT_FALSE(failure.operation());
+    EXPECT_EQ(GetLastError(), failure.reason);
+    EXPECT_FALSE(SystemErrorText(failure.reason).View().starts_with(L"System error"));
+  }
 }
 
 }  // namespace

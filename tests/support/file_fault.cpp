@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 thread_local FileFault* FileFault::armed_ = nullptr;
 
-FileFault::FileFault(int ordinal, std::vector<fs::path> folders)
-    : remaining_(ordinal), folders_(std::move(folders)) {
+FileFault::FileFault(int ordinal, std::vector<fs::path> folders, int error)
+    : remaining_(ordinal), error_(error), folders_(std::move(folders)) {
   armed_ = this;
 }
 
@@ -28,7 +28,7 @@ bool FileFault::Strikes(const char* call, const char* path) {
   };
   if (std::ranges::none_of(armed_->folders_, holdsPath) || --armed_->remaining_ != 0) return false;
   armed_->victim_ = std::string(call) + ' ' + path;
-  errno = EIO;
+  errno = armed_->error_;
   return true;
 }
 

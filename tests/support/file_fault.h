@@ -3,14 +3,16 @@
 // paths.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 class FileFault {
  public:
-  // While it lives, the `ordinal`th operation of this thread on a file in one of the folders fails.
-  FileFault(int ordinal, std::vector<std::filesystem::path> folders);
+  // While it lives, the `ordinal`th operation of this thread on a file in one of the folders fails,
+  // with `error` as the C library's reason.
+  FileFault(int ordinal, std::vector<std::filesystem::path> folders, int error = EIO);
   FileFault(const FileFault&) = delete;
   FileFault& operator=(const FileFault&) = delete;
   ~FileFault();
@@ -26,6 +28,7 @@ class FileFault {
   static thread_local FileFault* armed_;
 
   int remaining_;
+  int error_;
   std::vector<std::filesystem::path> folders_;
   std::string victim_;
 };
