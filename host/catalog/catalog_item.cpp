@@ -73,7 +73,7 @@ std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view pat
 
 bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
   const CString folder = PathRemoveFileSpecW(GetFullPathNameW(path));
-  if (!PathFileExistsW(folder)) return false;
+  if (!PathIsDirectoryW(folder)) return false;
   std::vector<DvTcCatalogItem*> items;
   CollectItems(items);
   const RememberedFolders remembered;

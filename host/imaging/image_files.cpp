@@ -10,6 +10,7 @@
 #include "host/db/files/dwg_format.h"
 #include "host/imaging/pixel_art.h"
 #include "platform/files/path.h"
+#include "platform/last_error.h"
 #include "platform/library/resources.h"
 #include "platform/text/encoding.h"
 
@@ -79,7 +80,10 @@ std::optional<HvImage> HvDecodeImage(std::string_view content) {
 
 std::optional<HvImage> HvLoadImage(std::wstring_view path) {
   const std::optional<std::string> content = ReadWholeFile(path);
-  return content ? HvDecodeImage(*content) : std::nullopt;
+  if (!content) return std::nullopt;
+  std::optional<HvImage> image = HvDecodeImage(*content);
+  if (!image) SetLastError(ERROR_INVALID_DATA);
+  return image;
 }
 
 bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durability) {

@@ -13,6 +13,7 @@ std::wstring_view HvImageFormats();
 
 // By the content, which may also be pixel art.
 std::optional<HvImage> HvDecodeImage(std::string_view content);
+// A file that is read but holds no picture fails with ERROR_INVALID_DATA.
 std::optional<HvImage> HvLoadImage(std::wstring_view path);
 // A bitmap when the path ends in ".bmp", else a PNG file.
 bool HvSaveImage(const HvImage& image, std::wstring_view path,

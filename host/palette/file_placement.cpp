@@ -5,6 +5,8 @@
 #include "host/db/dictionary.h"
 #include "host/imaging/raster_image.h"
 #include "host/palette/placement.h"
+#include "platform/last_error.h"
+#include "platform/text/format.h"
 
 using Descriptor = CONTENT_DROP_DESCRIPTOR;
 
@@ -33,8 +35,11 @@ CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
 CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target) {
   const CString& path = descriptor.sourcePath;
   auto definition = std::make_unique<DvDbRasterImageDef>();
-  if (definition->setSourceFileName(path) != eOk || definition->load() != eOk) {
-    return FailPlacement(path, L"It is damaged, or not a picture.");
+  if (definition->setSourceFileName(path) != eOk) {
+    return FailPlacement(path, Format(L"%s.", SystemErrorText(ERROR_FILE_NOT_FOUND)));
+  }
+  if (definition->load() != eOk) {
+    return FailPlacement(path, Format(L"%s.", SystemErrorText(GetLastError())));
   }
   // Made in a drawing of its own, so that the copy settles a clash with a definition in the target.
   DvDbDatabase content;

@@ -19,7 +19,8 @@ void Palette::Adopt(std::unique_ptr<DvTcCatalogItem> root) {
 void Palette::Open(std::wstring_view path) {
   CString refusal;
   auto root = DvTcCatalogItem::FromFile(path, &refusal);
-  if (!root && PathFileExistsW(path)) Refuse(L"%s", refusal);
+  // Only a file that is not there starts empty: one that cannot be reached would fail on save.
+  if (!root && (PathFileExistsW(path) || !IsNotFound(GetLastError()))) Refuse(L"%s", refusal);
   Adopt(root ? std::move(root) : DvTcCatalogItem::CreateRoot());
   path_ = GetFullPathNameW(path);
 }

@@ -72,10 +72,15 @@ size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {
   DvDbDatabase dragged;
   dragged.setInsunits(source.insunits());
   const TemporaryFile file(DvUt::GetTempFile(L"drag", L".dwg"));
-  if (CopyEntities(entities, ModelSpaceId(dragged)).status != eOk ||
-      dragged.saveAs(file.Path(), Durability::kTemporary) != eOk) {
-    Refuse(L"the entities could not be written to %s", file.Path());
+  if (CopyEntities(entities, ModelSpaceId(dragged)).status != eOk) {
+    Refuse(L"the entities could not be copied");
   }
+  const ErrorStatus saved = dragged.saveAs(file.Path(), Durability::kTemporary);
+  if (saved == eFileAccessError) {
+    Refuse(L"the entities could not be written to %s: %s", file.Path(),
+           SystemErrorText(GetLastError()));
+  }
+  if (saved != eOk) Refuse(L"the entities could not be written to %s", file.Path());
   const Bytes header =
       EncodeDescriptorHeader({.drawingPath = file.Path(), .sourcePath = source.getFilename()});
   return DropOnPalette(palette, CreateDataObject(NativeClipboardFormat(), header));

@@ -1,0 +1,97 @@
+// A file that cannot be read or written is refused for the reason that the system gave for it.
+#include <unistd.h>
+
+#include <cctype>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Refusal {
+  const char* what;
+  const char* preparation;  // shell commands in the scratch folder
+  const char* environment;  // put in front of drav
+  const char* script;
+  const char* says;  // on standard output or standard error
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
+
+const std::string kTooLong(300, 'x');
+
+const Refusal kRefusals[] = {
+    {"a file where the images go", "touch Images", "",
+     "palette p.dtc\ndrop house.png\nsave-palette",
+     "p.dtc: A name on the path is a file, not a folder"},
+    {"a palette saved into a missing folder", "", "",
+     "palette p.dtc\ndrop house.png\nsave-palette missing/p.dtc",
+     "cannot write missing/p.dtc: The folder does not exist"},
+    {"a palette that is a loop of links", "ln -s loop2 p.dtc && ln -s p.dtc loop2", "",
+     "palette p.dtc", "palette: p.dtc: The links on the path lead round in a loop"},
+    {"a palette that is a pipe", "mkfifo p.dtc", "", "palette p.dtc",
+     "palette: p.dtc: It is a device or a pipe, not a file"},
+    {"a palette saved over a pipe", "mkfifo q.dtc", "",
+     "palette p.dtc\ndrop house.png\nsave-palette q.dtc",
+     "cannot write q.dtc: It is a device or a pipe, not a file"},
+    {"a drawing that is a loop of links", "ln -s loop2 a.dwg && ln -s a.dwg loop2", "",
+     "open a.dwg", "open: a.dwg: The links on the path lead round in a loop"},
+    {"a picture that is a folder", "mkdir art.png", "",
+     "palette p.dtc\ndrop art.png\nclick art 0,0",
+     "could not be inserted. It is a folder, not a file."},
+    {"a picture that is damaged", "echo damaged >art.png", "",
+     "palette p.dtc\ndrop art.png\nclick art 0,0",
+     "could not be inserted. The file is damaged, or not of a kind that can be read."},
+    {"entities dropped without a temporary folder", "", "TMPDIR=/nonexistent",
+     "open furniture.dwg\npalette p.dtc\ndrop-entities 1",
+     "drag000001.dwg: The folder does not exist"},
+};
+
+class FileRefusal : public Scenario, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(FileRefusal, NamesTheRealCause) {
+  const Refusal& refusal = GetParam();
+  if (*refusal.preparation) {
+    ASSERT_EQ(Shell(refusal.preparation).status, 0);
+  }
+  folder_.Write(L"script.drav", refusal.script);
+  const ProcessResult result = Shell(std::string(refusal.environment) + " '" +
+                                     (BuildFolder() / "drav").string() + "' script.drav");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.out + result.errors, HasSubstr(refusal.says));
+  EXPECT_THAT(result.errors, testing::Not(testing::ContainsRegex("Sanitizer|runtime error")));
+}
+
+std::string NameOf(const testing::TestParamInfo<Refusal>& info) {
+  std::string name = info.param.what;
+  for (char& character : name) {
+    if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileRefusal, testing::ValuesIn(kRefusals), NameOf);
+
+TEST_F(Scenario, PaletteNamedTooLongIsRefusedWhenOpened) {
+  const ProcessResult result = TryDrav("palette " + kTooLong + ".dtc");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.errors, HasSubstr(".dtc: The name is too long"));
+}
+
+TEST_F(Scenario, PaletteThatDoesNotExistYetStillStartsEmpty) {
+  EXPECT_EQ(Drav("palette new.dtc\ntools\npalette missing/new.dtc\ntools"), "");
+}
+
+TEST_F(Scenario, PaletteInAFolderThatCannotBeSearchedIsRefusedWhenOpened) {
+  if (geteuid() == 0) GTEST_SKIP() << "no folder is closed to the superuser";
+  std::filesystem::create_directory("shut");
+  Drav("palette shut/p.dtc\ndrop house.png\nsave-palette shut/p.dtc");
+  std::filesystem::permissions("shut", std::filesystem::perms::owner_read);
+  const ProcessResult result = TryDrav("palette shut/p.dtc");
+  std::filesystem::permissions("shut", std::filesystem::perms::owner_all);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.errors, HasSubstr("shut/p.dtc: Access is denied"));
+}
+
+}  // namespace
