@@ -11,7 +11,8 @@ struct IDownloadService : IUnknown {
   enum Status : int32_t { kDownloaded = 1000, kNotDownloaded = 1001 };
 
   // Fetches an http or https URL into a temporary file, which lasts until the next call or the end
-  // of the service.
+  // of the service. When that file cannot be written, the failure carries the system's reason and
+  // `file` names it.
   virtual HRESULT Download(BSTR url, int32_t timeoutSeconds, BSTR* file, int32_t* status) = 0;
 };
 

@@ -27,6 +27,14 @@ inline constexpr auto CLASS_E_NOAGGREGATION = HRESULT(0x80040110);
 inline constexpr auto CLASS_E_CLASSNOTAVAILABLE = HRESULT(0x80040111);
 inline constexpr auto REGDB_E_CLASSNOTREG = HRESULT(0x80040154);
 
+// A failure that carries a system error code, which HRESULT_CODE gives back.
+inline constexpr HRESULT FACILITY_WIN32 = 7;
+constexpr HRESULT HRESULT_FROM_WIN32(uint32_t error) {
+  return error == 0 ? S_OK : HRESULT((error & 0xFFFF) | (FACILITY_WIN32 << 16) | 0x80000000);
+}
+constexpr HRESULT HRESULT_FACILITY(HRESULT result) { return (result >> 16) & 0x1FFF; }
+constexpr uint32_t HRESULT_CODE(HRESULT result) { return result & 0xFFFF; }
+
 constexpr bool SUCCEEDED(HRESULT result) { return result >= 0; }
 constexpr bool FAILED(HRESULT result) { return result < 0; }
 constexpr HRESULT OkOr(HRESULT failure, bool succeeded) { return succeeded ? S_OK : failure; }

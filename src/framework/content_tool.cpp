@@ -100,6 +100,9 @@ ErrorStatus CDravContentTool::WriteTemporaryDrawing(Descriptor& descriptor, uint
   temporaryDrawing_ = {};
   status = content->saveAs(path, Durability::kTemporary);
   if (status == eOk) temporaryDrawing_ = TemporaryFile(descriptor.drawingPath = path);
+  if (status == eFileAccessError) {
+    PrintMessage(FileNotWrittenMessage(path), mode & kRenderForDrag);
+  }
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/com/activation.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "platform/last_error.h"
 
 namespace {
 
@@ -18,17 +19,26 @@ CString LocalNameOf(const CString& url) {
 
 }  // namespace
 
-std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folder) {
+std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folder,
+                                        std::optional<ERROR_MESSAGE>* unwritten) {
   if (url.IsEmpty() || folder.IsEmpty()) return std::nullopt;
   const auto service = CoCreateInstance<IDownloadService>(IDownloadService::kClsid);
+  if (!service) return std::nullopt;
   CComBSTR downloaded;
   int32_t status = 0;
-  if (!service ||
-      FAILED(service->Download(CComBSTR(url), kTimeoutSeconds, downloaded.Out(), &status)) ||
-      status != IDownloadService::kDownloaded) {
+  const HRESULT result =
+      service->Download(CComBSTR(url), kTimeoutSeconds, downloaded.Out(), &status);
+  if (FAILED(result) || status != IDownloadService::kDownloaded) {
+    if (unwritten && HRESULT_FACILITY(result) == FACILITY_WIN32 && !downloaded.Text().IsEmpty()) {
+      SetLastError(SystemError(HRESULT_CODE(result)));
+      *unwritten = FileNotWrittenMessage(downloaded.Text());
+    }
     return std::nullopt;
   }
   const CString path = PathAppendW(folder, LocalNameOf(url));
-  if (!CreateDirectoryW(folder) || !CopyFileW(downloaded.Text(), path)) return std::nullopt;
+  if (!CreateDirectoryW(folder) || !CopyFileW(downloaded.Text(), path)) {
+    if (unwritten) *unwritten = FileNotWrittenMessage(path);
+    return std::nullopt;
+  }
   return path;
 }

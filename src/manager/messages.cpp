@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/editor/editor.h"
+#include "platform/last_error.h"
 #include "src/resources/resource_library.h"
 
 namespace {
@@ -20,9 +21,14 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageStateNotReadable, IDS_BLOCK_STATE_NOT_READABLE},
     {kMessageStateNotCaptured, IDS_BLOCK_STATE_NOT_CAPTURED},
     {kMessageStyleNotMade, IDS_STYLE_NOT_MADE},
+    {kMessageFileNotWritten, IDS_FILE_NOT_WRITTEN},
 };
 
 }  // namespace
+
+ERROR_MESSAGE FileNotWrittenMessage(std::wstring_view path) {
+  return {kMessageFileNotWritten, {CString(path), SystemErrorText(GetLastError())}};
+}
 
 StringId CMessageSource::GetMessageId(MessageCode code) const {
   for (const auto& [known, text] : kMessageTexts) {

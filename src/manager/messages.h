@@ -20,12 +20,16 @@ enum MessageCode : int32_t {
   kMessageStateNotReadable = 10,  // block
   kMessageStateNotCaptured = 11,  // block
   kMessageStyleNotMade = 12,      // style
+  kMessageFileNotWritten = 13,    // file, the system's reason
 };
 
 struct ERROR_MESSAGE {
   MessageCode code;
   CStringArray arguments;
 };
+
+// That the file could not be written, for the reason that the last file operation gave.
+ERROR_MESSAGE FileNotWrittenMessage(std::wstring_view path);
 
 class CMessageSource {
  public:

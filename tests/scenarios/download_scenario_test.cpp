@@ -88,4 +88,23 @@ TEST_F(Download, OnlyWhatAWebServerReallyServesIsFetched) {
   EXPECT_FALSE(Downloaded(""));
 }
 
+TEST_F(Download, DownloadFolderThatIsAFileIsNamedWithTheReason) {
+  folder_.Write(L"Support/ToolPaletteDownloads", "not a folder");
+  const std::string url = server_.Url() + "/beam.dwg";
+  const ProcessResult result = TryDrav("drop " + url);
+  EXPECT_THAT(result.out, HasSubstr("ToolPaletteDownloads\\beam.dwg\" could not be written: A name "
+                                    "on the path is a file, not a folder."));
+  EXPECT_THAT(result.errors, HasSubstr("no tool could be made of " + url));
+}
+
+TEST_F(Download, DownloadWithoutATemporaryFolderIsNamedWithTheReason) {
+  const std::string url = server_.Url() + "/beam.dwg";
+  folder_.Write(L"script.drav", "drop " + url);
+  const ProcessResult result =
+      Shell("TMPDIR=/nonexistent '" + (BuildFolder() / "drav").string() + "' script.drav");
+  EXPECT_THAT(result.out, HasSubstr("\" could not be written: The folder does not exist."));
+  EXPECT_THAT(result.errors, HasSubstr("no tool could be made of " + url));
+  EXPECT_FALSE(Downloaded("beam.dwg"));
+}
+
 }  // namespace

@@ -46,6 +46,9 @@ const Refusal kRefusals[] = {
     {"entities dropped without a temporary folder", "", "TMPDIR=/nonexistent",
      "open furniture.dwg\npalette p.dtc\ndrop-entities 1",
      "drag000001.dwg: The folder does not exist"},
+    {"a tool run without a temporary folder", "", "TMPDIR=/nonexistent",
+     "palette p.dtc\ndrop tree.dwg\nclick tree 0,0",
+     "wkclpdata.dwg\" could not be written: The folder does not exist."},
 };
 
 class FileRefusal : public Scenario, public testing::WithParamInterface<Refusal> {};

@@ -8,6 +8,7 @@
 #include "host/util/utilities.h"
 #include "platform/com/com_object.h"
 #include "platform/files/file.h"
+#include "platform/last_error.h"
 #include "platform/text/encoding.h"
 
 namespace {
@@ -49,7 +50,12 @@ class CDownloadService : public CComObjectRoot, public IDownloadService {
     const auto content = Fetch(ToUtf8(BstrView(url)), timeoutSeconds);
     const bool stored = content && WriteWholeFile(file_.Path(), *content, Durability::kTemporary);
     *status = stored ? kDownloaded : kNotDownloaded;
-    return stored ? AnswerText(file, file_.Path()) : S_FALSE;
+    if (stored) return AnswerText(file, file_.Path());
+    if (!content) return S_FALSE;
+    // The file that could not be written, and why.
+    const SystemError error = GetLastError();
+    AnswerText(file, file_.Path());
+    return HRESULT_FROM_WIN32(error);
   }
 
  protected:

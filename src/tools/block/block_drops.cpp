@@ -157,8 +157,11 @@ ErrorStatus CDravBlockTool::CreateToolsFromFiles(const PaletteDropData& drop, Ne
 ErrorStatus CDravBlockTool::CreateToolsFromWebItems(const PaletteDropData& drop, NewTools& tools) {
   // One by one, as a later download may have the name of an earlier one.
   for (const CString& url : drop.webItems) {
-    const std::optional<CString> copy = DvTcDownloadFile(url, ToolsManager().GetDownloadFolder());
+    std::optional<ERROR_MESSAGE> unwritten;
+    const std::optional<CString> copy =
+        DvTcDownloadFile(url, ToolsManager().GetDownloadFolder(), &unwritten);
     if (copy) CreateToolFromDrawingFile({&*copy, 1}, kInsertAsBlock, tools);
+    if (unwritten) PrintMessage(*unwritten);
   }
   return tools.Status();
 }

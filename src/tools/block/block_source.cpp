@@ -53,8 +53,10 @@ HRESULT CDravBlockTool::ValidateSource() {
 
 HRESULT CDravBlockTool::DownloadSource() {
   if (!DvUt::IsUrl(SourceFile())) return E_NOTIMPL;
+  std::optional<ERROR_MESSAGE> unwritten;
   const std::optional<CString> copy =
-      DvTcDownloadFile(SourceFile(), ToolsManager().GetDownloadFolder());
+      DvTcDownloadFile(SourceFile(), ToolsManager().GetDownloadFolder(), &unwritten);
+  if (unwritten) PrintMessage(*unwritten);
   if (!copy) return E_NOTIMPL;
   SetPropertyString(DISPID_BLOCK_SOURCE_FILE, *copy);
   UpdateImages();

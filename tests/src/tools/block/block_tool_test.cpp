@@ -3,8 +3,11 @@
 #include "host/palette/palette_drops.h"
 #include "host/palette/paste.h"
 #include "host/util/utilities.h"
+#include "platform/files/native_path.h"
+#include "platform/text/encoding.h"
 #include "src/framework/paste_drawing.h"
 #include "tests/support/drawings.h"
+#include "tests/support/file_fault.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -52,6 +55,20 @@ class BlockTool : public HostTest {
     return GetGlobalData(content.GetDataObject(), NativeClipboardFormat()).value();
   }
 };
+
+TEST_F(BlockTool, FullTemporaryFolderIsNamedAndTheToolDoesNotRun) {
+  DropParts("1");
+  std::string printed;
+  {
+    // The first operation only looks whether another program holds the drawing.
+    const FileFault fault(2, {*NativePath(GetTempPathW())}, ENOSPC);
+    printed = RunFailing("click Plate 0,0");
+    EXPECT_THAT(fault.Victim(), HasSubstr(ToUtf8(kPasteDrawingName)));
+  }
+  EXPECT_THAT(printed, HasSubstr("wkclpdata.dwg\" could not be written: The disk is full."));
+  EXPECT_THAT(printed, HasSubstr("could not be run"));
+  EXPECT_THAT(Outline(Drawing()), IsEmpty());
+}
 
 TEST_F(BlockTool, InchBlockLandsInMillimetresTheSameOnEveryClickAndDrag) {
   DropParts("1");
