@@ -13,8 +13,10 @@ void DropCommand(Session& session, Words words) {
       urls.push_back(word);
     } else if (PathFileExistsW(word)) {
       files.push_back(GetFullPathNameW(word));
-    } else {
+    } else if (IsNotFound(GetLastError())) {
       Refuse(L"there is no file \"%s\"", word);
+    } else {
+      Refuse(L"%s: %s", word, SystemErrorText(GetLastError()));
     }
   }
   size_t made = files.empty() ? 0 : DropFiles(session.GetPalette(), files);

@@ -16,11 +16,13 @@ namespace {
 constexpr int kImageSizeStep = 32;
 constexpr int kImagesPerTool = 2;
 
+// Only a file that is there can be held: a temporary folder that is closed to us is not.
 bool IsHeldByAnotherProgram(const CString& path) {
   if (CreateFileW(path, GENERIC_WRITE, FILE_SHARE_NONE)) return false;
   const SystemError error = GetLastError();
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED;
+  return (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+          error == ERROR_ACCESS_DENIED) &&
+         PathFileExistsW(path);
 }
 
 // A lone image is shown as it is, without the margin of a rendered view.
