@@ -1,51 +1,9 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <thread>
-
-#include "platform/files/file.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
 using testing::HasSubstr;
-
-// Serves one drawing on loopback for every path, but for two that it treats as their names say.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket_.Descriptor(), generic, size) == 0 &&
-                listen(socket_.Descriptor(), 4) == 0 &&
-                getsockname(socket_.Descriptor(), generic, &size) == 0);
-    url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    thread_ = std::jthread([this] {
-      while (const FileHandle client{accept(socket_.Descriptor(), nullptr, nullptr)}) Serve(client);
-    });
-  }
-  ~LoopbackServer() { shutdown(socket_.Descriptor(), SHUT_RDWR); }
-
-  const std::string& Url() const { return url_; }
-
- private:
-  static void Serve(const FileHandle& client) {
-    std::string request;
-    for (char byte; !request.ends_with("\r\n\r\n") && read(client.Descriptor(), &byte, 1) == 1;)
-      request += byte;
-    std::string reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Line start='0,0' end='3,4'/></Drawing>";
-    if (request.starts_with("GET /missing")) reply = "HTTP/1.0 404 Not Found\r\n\r\n<Drawing/>";
-    if (request.starts_with("GET /to-a-local-file"))
-      reply = "HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n";
-    send(client.Descriptor(), reply.data(), reply.size(), MSG_NOSIGNAL);
-  }
-
-  FileHandle socket_{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-  std::string url_;
-  std::jthread thread_;
-};
 
 class Download : public Scenario {
  protected:

@@ -1,0 +1,25 @@
+// A web server on loopback for the tests of downloads. It serves one drawing for every path, but
+// for two that it treats as their names say: "/missing..." is not found, and "/to-a-local-file..."
+// is sent on to a local file.
+#pragma once
+
+#include <string>
+#include <thread>
+
+#include "platform/files/file.h"
+
+class LoopbackServer {
+ public:
+  LoopbackServer();
+  ~LoopbackServer();
+
+  // "http://127.0.0.1:PORT", without a final slash.
+  const std::string& Url() const { return url_; }
+
+ private:
+  static void Serve(const FileHandle& client);
+
+  FileHandle socket_;
+  std::string url_;
+  std::jthread thread_;
+};
