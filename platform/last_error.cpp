@@ -11,6 +11,7 @@ constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_PATH_NOT_FOUND, L"The folder does not exist"},
     {ERROR_TOO_MANY_OPEN_FILES, L"Too many files are open"},
     {ERROR_ACCESS_DENIED, L"Access is denied"},
+    {ERROR_NOT_ENOUGH_MEMORY, L"There is not enough memory"},
     {ERROR_INVALID_DATA, L"The file is damaged, or not of a kind that can be read"},
     {ERROR_WRITE_PROTECT, L"The disk is read-only"},
     {ERROR_GEN_FAILURE, L"The device reported a failure"},

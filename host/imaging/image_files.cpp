@@ -94,7 +94,12 @@ bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durabi
       EqualsNoCase(PathFindExtensionW(path), L".bmp")
           ? stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels)
           : stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0);
-  return encoded && WriteWholeFile(path, content, durability);
+  // For a picture of any real size, the encoder fails only when it cannot have its memory.
+  if (!encoded) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+  }
+  return WriteWholeFile(path, content, durability);
 }
 
 std::optional<HvImage> LoadBitmapW(HMODULE library, std::wstring_view name) {
