@@ -92,12 +92,20 @@ TEST_F(Scenario, PaletteThatDoesNotExistYetStillStartsEmpty) {
 }
 
 TEST_F(Scenario, PaletteInAFolderThatCannotBeSearchedIsRefusedWhenOpened) {
-  if (geteuid() == 0) GTEST_SKIP() << "no folder is closed to the superuser";
-  std::filesystem::create_directory("shut");
-  Drav("palette shut/p.dtc\ndrop house.png\nsave-palette shut/p.dtc");
-  std::filesystem::permissions("shut", std::filesystem::perms::owner_read);
-  const ProcessResult result = TryDrav("palette shut/p.dtc");
-  std::filesystem::permissions("shut", std::filesystem::perms::owner_all);
+  namespace fs = std::filesystem;
+  folder_.Write(L"shut/p.dtc", "<Palette/>");
+  std::string asSomeoneElse;
+  if (geteuid() == 0) {
+    // The superuser may search any folder, so somebody else opens the palette.
+    fs::permissions(folder_.Native(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    asSomeoneElse = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  fs::permissions("shut", fs::perms::owner_read | fs::perms::owner_write);
+  folder_.Write(L"script.drav", "palette shut/p.dtc");
+  const ProcessResult result =
+      Shell(asSomeoneElse + "'" + (BuildFolder() / "drav").string() + "' script.drav");
+  fs::permissions("shut", fs::perms::owner_all);
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.errors, HasSubstr("shut/p.dtc: Access is denied"));
 }
