@@ -58,7 +58,7 @@ DvDbDatabase* PaletteDropData::DrawingOfOrigin() const {
 }
 
 CString ToolImagePath(std::wstring_view toolName, int width, std::wstring_view extension) {
-  const CString name =
-      DvUt::RemoveInvalidFileChar(PathFindFileNameW(toolName)).Left(kLongestImageName);
+  // Losing its separators keeps the name within the folder, and the whole of it in the file name.
+  const CString name = DvUt::RemoveInvalidFileChar(toolName).Left(kLongestImageName);
   return PathAppendW(L"Images", Format(L"%s%d%s", name, width, extension));
 }

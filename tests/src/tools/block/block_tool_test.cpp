@@ -271,9 +271,9 @@ TEST_F(BlockTool, NamedBlockIgnoresAStoredExternalReferenceSetting) {
   EXPECT_THAT(Outline(Drawing()), ElementsAre("line 1,1,3,2"));
 }
 
-TEST_F(BlockTool, ToolsOfOneNameKeepTheirOwnImagesAndNoNameLeavesTheFolder) {
+TEST_F(BlockTool, ToolsOfOneNameKeepTheirOwnImagesAndANameKeepsToTheFolderWhole) {
   DropParts("1 3");
-  Run("add block ..\\..\\Evil\nset 3 SourceFile=lib/parts.dwg BlockName=Tag");
+  Run("add block ..\\Doors/Evil\nset 3 SourceFile=lib/parts.dwg BlockName=Tag");
   CreateDirectoryW(L"a/b");
   Run("save-palette a/p.dtc\npalette a/p.dtc\nsave-palette a/b/p.dtc");
   std::set<std::string> contents;
@@ -281,7 +281,7 @@ TEST_F(BlockTool, ToolsOfOneNameKeepTheirOwnImagesAndNoNameLeavesTheFolder) {
     contents.insert(folder_.Read(FromUtf8(entry.path().native())));
   }
   EXPECT_EQ(contents.size(), 6U);
-  EXPECT_EQ(HvLoadImage(L"a/Images/Evil64.PNG").value().size(), (HvSize{64, 64}));
+  EXPECT_EQ(HvLoadImage(L"a/Images/..DoorsEvil64.PNG").value().size(), (HvSize{64, 64}));
   EXPECT_THAT(folder_.Read(L"a/p.dtc"), HasSubstr(R"(file="Images\Plate32.PNG")"));
 }
 

@@ -112,6 +112,7 @@ TEST_F(CommandDrops, ButtonGivesItsMacroAsItIsAndItsOwnPicture) {
       {{.image = L"rcdata_16_blank"}, L""},
       {{.image = L"missing.png"}, L""},
       {{.name = L"a?b", .image = L"own.png"}, L" in Images\\ab16.bmp"},
+      {{.name = L"Draw/Line", .image = L"own.png"}, L" in Images\\DrawLine16.bmp"},
       {{.image = L"X"}, L"X in %ProgramBtnRes%"},
       {{.image = L"X", .imageLibrary = kCatalogResourceLibrary}, L"X in %ProgramBtnRes%"},
       {{.image = L"RCDATA_16_ARC", .imageLibrary = LibraryPath(kCatalogResourceLibrary)},
