@@ -117,6 +117,12 @@ DvApDocument* DvTcFindOpenDocument(const CString& path) {
   return found;
 }
 
+void DvTcRegenDocument(DvDbDatabase* database, DvDbUndoController* undo) {
+  if (DvApDocument* document = database ? dvDocManagerPtr()->document(database) : nullptr)
+    dvDocManagerPtr()->sendStringToExecute(document, L"_.REGENALL\n");
+  if (undo) undo->finishOperation();
+}
+
 bool DvTcIsBlockEditorActive() { return dvedGetInteger(L"BLOCKEDITOR") != 0; }
 
 bool DvTcBlockTableHas(std::wstring_view name) {

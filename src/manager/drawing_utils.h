@@ -36,6 +36,10 @@ DvTcInsertedReference DvTcInsertBlockReference(std::wstring_view blockName, DvDb
 // The document of that file: the first that is busy, else the last. Null when it is not open.
 DvApDocument* DvTcFindOpenDocument(const CString& path);
 
+// Ends the module's own work on a drawing: the drawing's document, when it has one, regenerates it,
+// and the undo controller, when given, hears that the work is over, with or without a document.
+void DvTcRegenDocument(DvDbDatabase* database, DvDbUndoController* undo);
+
 bool DvTcIsBlockEditorActive();
 // Asks the current drawing, or the working database without one.
 bool DvTcBlockTableHas(std::wstring_view name);

@@ -5,6 +5,7 @@
 #include "host/editor/editor.h"
 #include "host/editor/system_variables.h"
 #include "host/palette/context_menu.h"
+#include "platform/scope_exit.h"
 #include "src/manager/drawing_utils.h"
 #include "src/resources/resource_library.h"
 #include "src/tools/block/block_tool.h"
@@ -34,13 +35,6 @@ bool EndsMacroInput(wchar_t character) {
   constexpr wchar_t kDelete = 0x7F, kLastControl = 0x9F;
   return character < L' ' || (character >= kDelete && character <= kLastControl) ||
          character == L';' || character == L'^';
-}
-
-void DvTcRegenDocument(DvDbDatabase& drawing) {
-  DvApDocument* document = dvDocManagerPtr()->document(&drawing);
-  if (!document) return;
-  dvDocManagerPtr()->sendStringToExecute(document, L"_.REGENALL\n");
-  drawing.undoController()->finishOperation();
 }
 
 }  // namespace
@@ -94,6 +88,7 @@ ErrorStatus CDravBlockTool::RedefineBlockInCurrentDrawing() {
   if (!current->isQuiescent()) return eNotAvailable;
 
   DvDbUndoController& undo = *drawing->undoController();
+  const ScopeExit finish([&] { DvTcRegenDocument(drawing, &undo); });
   undo.perform(DvDbUndoController::kBeginGroup, DvTcLoadString(IDS_UNDO_REDEFINE));
   const ErrorStatus status = [&] {
     const DvApDocumentLock lock;
@@ -102,6 +97,5 @@ ErrorStatus CDravBlockTool::RedefineBlockInCurrentDrawing() {
   undo.abandonCommand(status != eOk);
   undo.perform(DvDbUndoController::kEndGroup);
   if (status == eOk) dvutPrintf(L"%s", DvTcFormatString(IDS_BLOCK_REDEFINED, BlockName()));
-  DvTcRegenDocument(*drawing);
   return status;
 }

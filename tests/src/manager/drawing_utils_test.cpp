@@ -95,6 +95,26 @@ TEST_F(DrawingUtils, OpenDocumentIsTheLastOfThatFileUnlessAnEarlierOneIsBusy) {
   EXPECT_EQ(DvTcFindOpenDocument(folder.Path(L"a.dwg")), first);
 }
 
+// The undo controller's named group is over whether or not there was a document to regenerate.
+TEST_F(DrawingUtils, RegenerationFinishesTheUndoGroupWithOrWithoutADocument) {
+  DvApDocument* const document = Open("");
+  const auto side = DrawingFrom("");
+  for (DvDbDatabase* drawing :
+       {document->database(), side.get(), static_cast<DvDbDatabase*>(nullptr)}) {
+    DvDbUndoController& undo = *(drawing ? drawing : side.get())->undoController();
+    undo.perform(DvDbUndoController::kBeginGroup, L"Work");
+    undo.perform(DvDbUndoController::kEndGroup);
+    DvTcRegenDocument(drawing, &undo);
+    EXPECT_EQ(undo.operationLabel(), L"") << drawing;
+  }
+  const auto queued = dvDocManagerPtr()->takeQueuedCommands();
+  ASSERT_EQ(queued.size(), 1);
+  EXPECT_EQ(queued[0].document, document);
+  EXPECT_EQ(queued[0].macro, L"_.REGENALL\n");
+  DvTcRegenDocument(side.get(), nullptr);
+  EXPECT_TRUE(dvDocManagerPtr()->takeQueuedCommands().empty());
+}
+
 TEST_F(DrawingUtils, PlotScaleIsTheCustomOneOrFitsTheModelToThePaper) {
   const std::pair<std::string, double> cases[] = {
       {"", 1},
