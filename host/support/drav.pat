@@ -6,6 +6,9 @@
 ;
 ; One line runs through x,y at the angle, in degrees. The next lies `spacing` to its left and is
 ; moved `shift` along itself. A positive dash is drawn, a negative one is a gap and 0 is a dot.
+;
+; The file is Latin-1. A character that Latin-1 lacks is written \U+XXXX, with its UTF-16 unit in
+; four hexadecimal digits: \U+20AC is the euro sign.
 
 *SOLID,Solid fill
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -16,6 +18,13 @@ constexpr char32_t kSurrogateRange = 0x400;
 
 // The smallest code point that takes a UTF-8 sequence of each length.
 constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, kFirstSupplementary};
+
+constexpr std::string_view kEscapeLead = "\\U+";
+constexpr std::string_view kEscapeLeadLower = "\\u+";
+constexpr int kEscapeDigits = 4;
+constexpr size_t kEscapeLength = kEscapeLead.size() + kEscapeDigits;
+constexpr int kHexadecimal = 16;
+constexpr int kBitsPerDigit = 4;
 
 bool IsIn(char32_t surrogates, char32_t unit) { return unit - surrogates < kSurrogateRange; }
 
@@ -46,6 +55,17 @@ void AppendSequence(char32_t code, std::string& bytes) {
   for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
     bytes += static_cast<char>(0x80 | (code >> shift & 0x3F));
   }
+}
+
+// The UTF-16 unit of the escape that the bytes begin with, if they do.
+std::optional<char16_t> LeadingEscape(std::string_view bytes) {
+  if (bytes.size() < kEscapeLength ||
+      !(bytes.starts_with(kEscapeLead) || bytes.starts_with(kEscapeLeadLower)))
+    return std::nullopt;
+  const char* const end = bytes.data() + kEscapeLength;
+  uint16_t unit = 0;
+  const auto read = std::from_chars(bytes.data() + kEscapeLead.size(), end, unit, kHexadecimal);
+  return read.ptr == end ? std::optional<char16_t>(unit) : std::nullopt;
 }
 
 }  // namespace
@@ -121,4 +141,30 @@ CString FromAnsi(std::string_view bytes) {
   CString text;
   for (const unsigned char byte : bytes) text += static_cast<wchar_t>(byte);
   return text;
+}
+
+CString FromEscapedAnsi(std::string_view bytes) {
+  if (bytes.find('\\') == bytes.npos) return FromAnsi(bytes);
+  std::u16string units;
+  while (!bytes.empty()) {
+    const std::optional<char16_t> escaped = LeadingEscape(bytes);
+    units += escaped.value_or(static_cast<unsigned char>(bytes.front()));
+    bytes.remove_prefix(escaped ? kEscapeLength : 1);
+  }
+  return FromUtf16(units);
+}
+
+std::string ToEscapedAnsi(std::wstring_view text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string bytes;
+  for (const char16_t unit : ToUtf16(text)) {
+    if (unit <= kLastLatin1) {
+      bytes += static_cast<char>(unit);
+      continue;
+    }
+    bytes += kEscapeLead;
+    for (int digit = kEscapeDigits - 1; digit >= 0; --digit)
+      bytes += kDigits[unit >> digit * kBitsPerDigit & (kHexadecimal - 1)];
+  }
+  return bytes;
 }

@@ -22,3 +22,10 @@ CString FromAnsi(std::string_view bytes);
 struct CodePage;
 const CodePage* FindCodePage(int number);
 CString FromCodePage(std::string_view bytes, const CodePage& page);
+
+// ANSI in which \U+XXXX (U or u, and four hexadecimal digits) stands for a UTF-16 unit that the
+// code page lacks, as in text files that must stay ANSI. A backslash that begins no such escape is
+// itself, and the two escapes of a surrogate pair make one character.
+CString FromEscapedAnsi(std::string_view bytes);
+// Writes what the code page lacks as those escapes.
+std::string ToEscapedAnsi(std::wstring_view text);

@@ -30,6 +30,9 @@ TEST(Text, EncodingsCarryEveryPlaneAndReplaceWhatIsMalformed) {
   EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
   EXPECT_EQ(FromUtf8("\xC0\x80z\xE2\x82"), L"\uFFFDz\uFFFD");
   EXPECT_TRUE(EqualsNoCase(L"T\u00DCR", L"t\u00FCr"));
+  EXPECT_EQ(ToEscapedAnsi(text), "a\xE9\\U+20AC\\U+D83D\\U+DEAA");
+  EXPECT_EQ(FromEscapedAnsi(ToEscapedAnsi(text)), text);
+  EXPECT_EQ(FromEscapedAnsi("\\u+00e9 \\U+-0E9 \\U+0E9"), L"\u00E9 \\U+-0E9 \\U+0E9");
 }
 
 TEST(Text, CodePagesGiveTheirOwnCharactersAboveAscii) {

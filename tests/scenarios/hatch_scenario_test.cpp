@@ -23,6 +23,28 @@ TEST_F(Scenario, DroppedHatchesComeOutTheSameInAnEmptyDrawing) {
   EXPECT_THAT(Drav("open made.dwg\nlist layers"), HasSubstr("Masonry color=RGB:178,74,44"));
 }
 
+// A pattern file stays ANSI and writes what the code page lacks as an escape. A hatch of such a
+// pattern becomes a tool of that name, blanks and all, and the tool fills with that pattern.
+TEST_F(Scenario, PatternOutsideTheCodePageBecomesAToolOfItsName) {
+  folder_.Write(L"drav.pat",
+                "*\\U+0141AD  ONE, Slanted \\U+0141 lines\r\n45, 0,0, 0,2\r\n"
+                "*CAF\xC9,Caf\xE9 tiles\r\n0, 0,0, 0,3\r\n90, 0,0, 0,3\r\n");
+  folder_.Write(L"own.dwg", R"(<Drawing>
+      <Hatch pattern="ŁAD  ONE"><Family angle="0.7853981633974483" spacing="2"/>
+        <Loop><Vertex value="0,0"/><Vertex value="9,0"/><Vertex value="9,9"/></Loop></Hatch>
+      <Hatch pattern="CAFÉ"><Family spacing="3"/><Family angle="1.5707963267948966" spacing="3"/>
+        <Loop><Vertex value="0,0"/><Vertex value="9,0"/><Vertex value="9,9"/></Loop></Hatch>
+      </Drawing>)");
+  EXPECT_EQ(Drav("open own.dwg\npalette p.dtc\ndrop-entities 1 2\nsave-palette\ntools"),
+            "1 hatch ŁAD  ONE\n2 hatch CAFÉ\n");
+  EXPECT_THAT(folder_.Read(L"p.dtc"), testing::AllOf(HasSubstr(R"(description=" Slanted Ł lines")"),
+                                                     HasSubstr(R"(description="Café tiles")"),
+                                                     HasSubstr(R"(file="Images\ŁAD  ONE64.PNG")")));
+  EXPECT_THAT(
+      Drav("palette p.dtc\nclick \"ŁAD  ONE\" 0,0 10,10\nclick CAFÉ 0,0 9,9\nlist"),
+      testing::AllOf(HasSubstr("1 hatch pattern=\"ŁAD  ONE\""), HasSubstr("2 hatch pattern=CAFÉ")));
+}
+
 TEST_F(Scenario, HatchToolImagesShowTheirFills) {
   Drav("open hatches.dwg\npalette p.dtc\ndrop-entities 1 2 3\nsave-palette");
   // The painted pixels well inside the sample's outline that are nearer to a colour than this.

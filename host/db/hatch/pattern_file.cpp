@@ -34,7 +34,7 @@ std::optional<DvDbLineFamily> ParseFamily(std::wstring_view line) {
 
 std::vector<DvDbNamedPattern> ReadPatterns(const std::optional<CString>& file) {
   const auto bytes = file ? ReadWholeFile(*file) : std::nullopt;
-  return dvdbParsePatterns(FromAnsi(bytes.value_or("")));
+  return dvdbParsePatterns(FromEscapedAnsi(bytes.value_or("")));
 }
 
 std::optional<DvDbNamedPattern> Find(std::vector<DvDbNamedPattern> patterns,

@@ -1,49 +1,11 @@
 #include "src/tools/hatch/stdio_file.h"
 
-#include <charconv>
-#include <optional>
-
 #include "platform/files/file.h"
 #include "platform/text/encoding.h"
-#include "platform/text/format.h"
 
 namespace {
 
 using TextFormat = DvCStdioFile::TextFormat;
-
-constexpr std::wstring_view kEscapeLead = L"\\U+";
-constexpr size_t kEscapeLength = kEscapeLead.size() + 4;
-
-// The UTF-16 unit of the escape that the bytes begin with, if they do.
-std::optional<char16_t> LeadingEscape(std::string_view bytes) {
-  constexpr int kHexadecimal = 16;
-  if (bytes.size() < kEscapeLength || !(bytes.starts_with("\\U+") || bytes.starts_with("\\u+")))
-    return std::nullopt;
-  const char* end = bytes.data() + kEscapeLength;
-  uint16_t unit = 0;
-  const auto read = std::from_chars(bytes.data() + kEscapeLead.size(), end, unit, kHexadecimal);
-  return read.ptr == end ? std::optional<char16_t>(unit) : std::nullopt;
-}
-
-CString DecodeEscapedAnsi(std::string_view bytes) {
-  std::u16string units;
-  while (!bytes.empty()) {
-    const std::optional<char16_t> escaped = LeadingEscape(bytes);
-    units += escaped ? std::u16string(1, *escaped) : ToUtf16(FromAnsi(bytes.substr(0, 1)));
-    bytes.remove_prefix(escaped ? kEscapeLength : 1);
-  }
-  return FromUtf16(units);
-}
-
-std::string EncodeEscapedAnsi(std::wstring_view text) {
-  CString escaped;
-  for (const char16_t unit : ToUtf16(text)) {
-    const CString character = std::wstring(1, unit);
-    const bool inCodePage = FromAnsi(ToAnsi(character)) == character;
-    escaped += inCodePage ? character : Format(L"%s%04X", kEscapeLead, unit);
-  }
-  return ToAnsi(escaped);
-}
 
 // Where in its pair of bytes a unit's high byte stands.
 size_t HighByteIndex(const TextFormat& format) { return format.encoding == DvCStdioFile::kUtf16Le; }
@@ -51,7 +13,7 @@ size_t HighByteIndex(const TextFormat& format) { return format.encoding == DvCSt
 CString Decode(std::string_view bytes, const TextFormat& format) {
   switch (format.encoding) {
     case DvCStdioFile::kAnsi:
-      return format.escapes ? DecodeEscapedAnsi(bytes) : FromAnsi(bytes);
+      return format.escapes ? FromEscapedAnsi(bytes) : FromAnsi(bytes);
     case DvCStdioFile::kUtf8:
       return FromUtf8(bytes);
     case DvCStdioFile::kUtf16Le:
@@ -70,7 +32,7 @@ CString Decode(std::string_view bytes, const TextFormat& format) {
 std::string Encode(std::wstring_view text, const TextFormat& format) {
   switch (format.encoding) {
     case DvCStdioFile::kAnsi:
-      return format.escapes ? EncodeEscapedAnsi(text) : ToAnsi(text);
+      return format.escapes ? ToEscapedAnsi(text) : ToAnsi(text);
     case DvCStdioFile::kUtf8:
       return ToUtf8(text);
     case DvCStdioFile::kUtf16Le:
