@@ -210,20 +210,32 @@ bool CreateDirectoryW(std::wstring_view path) {
   return !error || FailWithErrno(error.value());
 }
 
+std::optional<size_t> ReadFile(const FileHandle& file, std::span<char> buffer) {
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t count = read(file.Descriptor(), buffer.data() + filled, buffer.size() - filled);
+    if (count == 0) break;
+    if (count > 0) filled += count;
+    if (count < 0 && errno != EINTR) {
+      FailWithErrno();
+      return std::nullopt;
+    }
+  }
+  return filled;
+}
+
 std::optional<std::string> ReadWholeFile(std::wstring_view path) {
   const FileHandle file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ);
   if (!file) return std::nullopt;
   std::string content;
   if (struct stat status{}; fstat(file.Descriptor(), &status) == 0) content.reserve(status.st_size);
   char block[1 << 16];
-  while (const ssize_t count = read(file.Descriptor(), block, sizeof block)) {
-    if (count > 0) content.append(block, count);
-    if (count < 0 && errno != EINTR) {
-      FailWithErrno();
-      return std::nullopt;
-    }
+  while (true) {
+    const std::optional<size_t> count = ReadFile(file, block);
+    if (!count) return std::nullopt;
+    if (*count == 0) return content;
+    content.append(block, *count);
   }
-  return content;
 }
 
 bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability durability) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,9 @@ bool CopyFileW(std::wstring_view from, std::wstring_view to);
 // Makes the missing folders above it too. One that exists already is a success.
 bool CreateDirectoryW(std::wstring_view path);
 
+// Reads on from where the last read ended: as much as the buffer holds, less only at the end of
+// the file, and 0 there. Nothing when the file cannot be read.
+std::optional<size_t> ReadFile(const FileHandle& file, std::span<char> buffer);
 std::optional<std::string> ReadWholeFile(std::wstring_view path);
 
 enum class Durability { kFlushed, kTemporary };

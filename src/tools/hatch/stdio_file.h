@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/file.h"
 #include "platform/text/cstring.h"
 
 class DvCStdioFile {
@@ -31,18 +32,27 @@ class DvCStdioFile {
   bool Close();
   void SetFilePath(std::wstring_view path) { path_ = path; }
 
-  // The next line without its end; false at the end of the file.
+  // The next line without its end; false at the end of the file. A file is read a line at a time,
+  // so that its size does not matter.
   bool ReadString(CString& line);
   // As much of the next line as fits before a NUL, with its LF; null when nothing was read.
   wchar_t* ReadString(std::span<wchar_t> buffer);
   void WriteString(std::wstring_view text);
 
  private:
+  void DecodeNextLine();
   std::wstring_view TakeLine(size_t limit);
 
   TextFormat format_;
   CString path_;
   Mode mode_ = modeRead;
-  CString text_;
+  FileHandle file_;
+  // Read from the file; from `begin_` on, where a character begins, not yet decoded.
+  std::string bytes_;
+  size_t begin_ = 0;
+  // Up to there the bytes are known to hold no line end.
+  size_t searched_ = 0;
+  // Decoded and not yet taken from `position_` on; when writing, all that was written.
+  std::wstring text_;
   size_t position_ = 0;
 };

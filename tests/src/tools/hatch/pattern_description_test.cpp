@@ -26,6 +26,8 @@ TEST(StdioFile, DecodesLines) {
       {{kUtf8, true}, "\xC3\xA9\\U+00E9", {L"\u00E9\\U+00E9"}},
       {{kUtf16Be}, "\0A\0\n\0"sv, {L"A"}},
       {{kUtf16Le, false, true}, "\xAC\x20\r\0\n\0B\0"sv, {L"\u20AC", L"B"}},
+      // Bytes of an LF that straddle two units are no line end.
+      {{kUtf16Le}, "A\n\0B"sv, {L"\u0A41\u4200"}},
       {{DvCStdioFile::Encoding{9}}, "text", {}},
   };
   const ScratchFolder folder;
@@ -35,6 +37,33 @@ TEST(StdioFile, DecodesLines) {
     CStringArray lines;
     for (CString line; file.ReadString(line);) lines.push_back(line);
     EXPECT_EQ(lines, expected) << bytes;
+  }
+}
+
+// The file is read in blocks. An escape, a character and a line end that cross from one block to
+// the next are read whole.
+TEST(StdioFile, ReadsLinesAcrossTheBlocksOfTheFile) {
+  constexpr size_t kBlock = 1 << 16;
+  const auto filler = [](size_t size) { return std::string(size, 'a'); };
+  std::string utf16;
+  for (const char byte : filler(kBlock / 2 - 1) + "\xE9\nb") utf16 += {'\0', byte};
+  const std::pair<DvCStdioFile::TextFormat, std::string> cases[] = {
+      {{kAnsi, true}, filler(kBlock - 3) + "\\U+00E9\nb"},
+      {{kAnsi, false, true}, filler(kBlock - 2) + "\xE9\r\nb"},
+      {{kUtf8}, filler(kBlock - 1) + "\xC3\xA9\nb"},
+      {{kUtf16Be}, utf16},
+  };
+  const ScratchFolder folder;
+  for (const auto& [format, bytes] : cases) {
+    DvCStdioFile file(format);
+    ASSERT_TRUE(file.Open(folder.Write(L"text", bytes + bytes), DvCStdioFile::modeRead));
+    CStringArray lines;
+    for (CString line; file.ReadString(line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3) << format.encoding;
+    EXPECT_TRUE(lines[0].View().ends_with(L"a\u00E9")) << format.encoding;
+    EXPECT_TRUE(lines[1].View().starts_with(L"ba")) << format.encoding;
+    EXPECT_EQ(lines[1].GetLength(), lines[0].GetLength() + 1) << format.encoding;
+    EXPECT_EQ(lines[2], L"b");
   }
 }
 
