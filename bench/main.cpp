@@ -36,6 +36,8 @@ constexpr Ratio kRatios[] = {
     {"click a block tool of 100 entities",    "ClickAmong/0",       "reading its source",   "ReadSource",        6},
     {"that click among 100,000 entities",     "ClickAmong/100000",  "in an empty drawing",  "ClickAmong/0",      1.5},
     {"drop 1,000 drawings, with images",      "DropDrawings/1000",  "100",                  "DropDrawings/100",  12},
+    {"find a pattern at the end of 100 MB",   "FindLastPattern/100", "of 1 MB",             "FindLastPattern/1", 120},
+    {"peak memory for that",                  "FindLastPattern/peak/100", "for 1 MB",       "FindLastPattern/peak/1", 3},
 };
 // clang-format on
 

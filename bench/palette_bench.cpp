@@ -1,6 +1,5 @@
 // Opening and saving a large palette in which all eight kinds of tool take turns.
 #include <expat.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,26 +103,6 @@ void SaveAndWrite(benchmark::State& state) {
   }
 }
 BENCHMARK_WITH_TENTH(SaveAndWrite, kTools);
-
-// Gives freed memory back to the system, and has the kernel start its record from what is left.
-void ResetPeakMemory() {
-  constexpr char kResetPeak = '5';
-  malloc_trim(0);
-  Require(std::ofstream("/proc/self/clear_refs").put(kResetPeak).flush().good(),
-          L"the record of peak memory cannot be reset");
-}
-
-// Of the whole process, in bytes.
-double PeakMemory() {
-  constexpr double kBytesPerUnit = 1024;
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") {
-  }
-  double peak = 0;
-  Require(!(status >> peak).fail(), L"peak memory is not recorded");
-  return peak * kBytesPerUnit;
-}
 
 void Memory(benchmark::State& state) {
   const CString path = MixedPalette(kTools);

@@ -1,6 +1,9 @@
 #include "bench/workshop.h"
 
+#include <malloc.h>
+
 #include <ctime>
+#include <fstream>
 
 #include "host/db/block_record.h"
 #include "host/editor/documents.h"
@@ -33,4 +36,22 @@ void Time(benchmark::State& state, const std::function<void()>& work) {
   const std::clock_t start = std::clock();
   work();
   state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+}
+
+void ResetPeakMemory() {
+  constexpr char kResetPeak = '5';
+  malloc_trim(0);
+  Require(std::ofstream("/proc/self/clear_refs").put(kResetPeak).flush().good(),
+          L"the record of peak memory cannot be reset");
+}
+
+double PeakMemory() {
+  constexpr double kBytesPerUnit = 1024;
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") {
+  }
+  double peak = 0;
+  Require(!(status >> peak).fail(), L"peak memory is not recorded");
+  return peak * kBytesPerUnit;
 }

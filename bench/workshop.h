@@ -34,6 +34,11 @@ CString Repeated(int times, const wchar_t* text);
 void WriteDrawing(std::wstring_view path, std::wstring_view content);
 int64_t EntitiesInModelSpace();
 
+// Gives freed memory back to the system, and has the kernel start its record from what is left.
+void ResetPeakMemory();
+// Of the whole process since the last reset, in bytes.
+double PeakMemory();
+
 // Runs the part of an iteration that counts, and takes its processor time.
 void Time(benchmark::State& state, const std::function<void()>& work);
 
