@@ -12,7 +12,7 @@ void FuzzOne(std::string_view input) {
   constexpr std::wstring_view kFile = L"input.pat";
   WriteInput(kFile, input);
   FuzzedHost host;
-  const std::vector<DvDbNamedPattern> patterns = dvdbParsePatterns(FromUtf8(input));
+  const std::vector<DvDbNamedPattern> patterns = dvdbParsePatterns(FromEscapedAnsi(input));
   for (size_t i = 0; i < std::min(patterns.size(), kMostPatterns); ++i) {
     using Descriptor = CONTENT_DROP_DESCRIPTOR;
     Bytes block = EncodeDescriptorHeader({.kind = Descriptor::kHatch});
