@@ -39,7 +39,7 @@ void AddDrop(DropFormat format, ByteView block) {
 }
 
 void AddContentDrop(const Descriptor& content) {
-  Bytes block = EncodeDescriptorHeader(content);
+  Bytes block = *EncodeDescriptorHeader(content);
   ByteWriter writer(block);
   if (content.kind == Descriptor::kHatch) {
     writer.Seek(Descriptor::kOptionsAt).WriteTerminatedText(content.name);

@@ -15,7 +15,7 @@ void FuzzOne(std::string_view input) {
   const std::vector<DvDbNamedPattern> patterns = dvdbParsePatterns(FromEscapedAnsi(input));
   for (size_t i = 0; i < std::min(patterns.size(), kMostPatterns); ++i) {
     using Descriptor = CONTENT_DROP_DESCRIPTOR;
-    Bytes block = EncodeDescriptorHeader({.kind = Descriptor::kHatch});
+    Bytes block = *EncodeDescriptorHeader({.kind = Descriptor::kHatch});
     ByteWriter(block)
         .Seek(Descriptor::kOptionsAt)
         .WriteTerminatedText(Format(L"%s;%s", kFile, patterns[i].name));

@@ -2,6 +2,7 @@
 
 #include "host/db/host_services.h"
 #include "platform/files/path.h"
+#include "platform/text/encoding.h"
 #include "platform/text/format.h"
 
 using Descriptor = CONTENT_DROP_DESCRIPTOR;
@@ -10,6 +11,8 @@ CLIPFORMAT NativeClipboardFormat() {
   const DvDbHostApplicationServices& host = *dvdbHostApplicationServices();
   return RegisterClipboardFormatW(Format(L"%s.r%d", host.product(), host.releaseNumber()));
 }
+
+bool Descriptor::FitsPath(std::wstring_view path) { return ToUtf16(path).size() < MAX_PATH; }
 
 std::optional<Descriptor> DecodeDescriptorHeader(ByteView block) {
   ByteReader reader(block);
@@ -39,11 +42,13 @@ std::optional<Descriptor> DecodeDescriptor(ByteView block) {
   return reader.Ok() ? descriptor : std::nullopt;
 }
 
-Bytes EncodeDescriptorHeader(const Descriptor& descriptor) {
+std::optional<Bytes> EncodeDescriptorHeader(const Descriptor& descriptor) {
+  if (!Descriptor::FitsPath(descriptor.drawingPath) || !Descriptor::FitsPath(descriptor.sourcePath))
+    return std::nullopt;
   Bytes block(Descriptor::kHeaderSize);
   ByteWriter writer(block);
-  writer.Seek(Descriptor::kDrawingPathAt).WriteTerminatedText(descriptor.drawingPath, MAX_PATH);
-  writer.Seek(Descriptor::kSourcePathAt).WriteTerminatedText(descriptor.sourcePath, MAX_PATH);
+  writer.Seek(Descriptor::kDrawingPathAt).WriteTerminatedText(descriptor.drawingPath);
+  writer.Seek(Descriptor::kSourcePathAt).WriteTerminatedText(descriptor.sourcePath);
   writer.Seek(Descriptor::kVersionAt).WriteTerminatedText(L"R15");
   writer.Seek(Descriptor::kKindAt).Write(descriptor.kind).Write(descriptor.options);
   return block;

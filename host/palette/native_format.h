@@ -39,6 +39,10 @@ struct CONTENT_DROP_DESCRIPTOR {
   // The three factors and the rotation follow the header; after the name comes one more terminator.
   static constexpr size_t kNameAt = 1152;
 
+  // A path field holds 259 characters and a terminator. A longer path is never cut, as its
+  // beginning may well name another file.
+  static bool FitsPath(std::wstring_view path);
+
   // Whether scale, rotation and name follow the header.
   bool HasPlacement() const {
     return kind == kBlock || kind == kBlockWithAttributes || kind == kXref || kind == kRasterImage;
@@ -62,5 +66,5 @@ CLIPFORMAT NativeClipboardFormat();
 std::optional<CONTENT_DROP_DESCRIPTOR> DecodeDescriptorHeader(ByteView block);
 std::optional<CONTENT_DROP_DESCRIPTOR> DecodeDescriptor(ByteView block);
 
-// The header alone, with both paths cut to fit. The caller adds what the kind has beyond it.
-Bytes EncodeDescriptorHeader(const CONTENT_DROP_DESCRIPTOR& descriptor);
+// The header alone; the caller adds what the kind has beyond it. Nothing when a path does not fit.
+std::optional<Bytes> EncodeDescriptorHeader(const CONTENT_DROP_DESCRIPTOR& descriptor);

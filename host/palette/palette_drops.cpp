@@ -69,9 +69,15 @@ size_t DropButtons(Palette& palette, std::span<const ToolbarButton> buttons) {
 
 size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {
   const DvDbDatabase& source = *entities.front().database();
+  if (!CONTENT_DROP_DESCRIPTOR::FitsPath(source.getFilename()))
+    Refuse(L"the path of %s is too long for a drag", source.getFilename());
+  const TemporaryFile file(DvUt::GetTempFile(L"drag", L".dwg"));
+  if (!CONTENT_DROP_DESCRIPTOR::FitsPath(file.Path())) {
+    Refuse(L"the path of the temporary folder %s is too long for a drag",
+           PathRemoveFileSpecW(file.Path()));
+  }
   DvDbDatabase dragged;
   dragged.setInsunits(source.insunits());
-  const TemporaryFile file(DvUt::GetTempFile(L"drag", L".dwg"));
   if (CopyEntities(entities, ModelSpaceId(dragged)).status != eOk) {
     Refuse(L"the entities could not be copied");
   }
@@ -82,6 +88,6 @@ size_t DropEntities(Palette& palette, std::span<const DvDbObjectId> entities) {
   }
   if (saved != eOk) Refuse(L"the entities could not be written to %s", file.Path());
   const Bytes header =
-      EncodeDescriptorHeader({.drawingPath = file.Path(), .sourcePath = source.getFilename()});
+      *EncodeDescriptorHeader({.drawingPath = file.Path(), .sourcePath = source.getFilename()});
   return DropOnPalette(palette, CreateDataObject(NativeClipboardFormat(), header));
 }

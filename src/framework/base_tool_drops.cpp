@@ -5,6 +5,7 @@
 #include "host/util/utilities.h"
 #include "platform/scope_exit.h"
 #include "src/framework/base_tool.h"
+#include "src/manager/tool_paths.h"
 #include "src/manager/tool_utils.h"
 #include "src/resources/resource_library.h"
 
@@ -127,6 +128,12 @@ ErrorStatus CDravBaseTool::CreatePaletteTool(ToolDropInfo& info, NewTools& tools
   if (info.entity && (info.flags & ToolDropInfo::kCaptureFromEntity))
     object->CaptureFromEntity(info.entity, tools.origin);
   object->InitFromDropInfo(info);
+  // The host's paste could not be told of such a source, so every click would fail. A tool that
+  // pastes its source says now that it cannot find it, and is not made.
+  if (!info.sourceFile.IsEmpty() && !DvTcFitsDropDescriptor(info.sourceFile)) {
+    const HRESULT checked = object->ValidateSource();
+    if (FAILED(checked) && checked != E_NOTIMPL) return eFileNotFound;
+  }
   if (info.flags & ToolDropInfo::kCreateImages) object->CreateImages(info.images, kRenderForImages);
 
   DvTcTool& tool = *tools.made.emplace_back(tools.stockTool.CreateTool());

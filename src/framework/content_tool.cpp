@@ -34,11 +34,12 @@ DbPtr<DvDbRasterImageDef> OpenLoneImage(std::span<const DvDbEntity* const> entit
 
 }  // namespace
 
-Bytes EncodeDescriptor(const Descriptor& descriptor) {
+std::optional<Bytes> EncodeDescriptor(const Descriptor& descriptor) {
   constexpr char16_t kTerminator = 0;
   constexpr uint16_t kSpare = 0;
-  Bytes block = EncodeDescriptorHeader(descriptor);
-  ByteWriter writer(block);
+  std::optional<Bytes> block = EncodeDescriptorHeader(descriptor);
+  if (!block) return std::nullopt;
+  ByteWriter writer(*block);
   writer.Seek(Descriptor::kHasSourceAt).Write<int32_t>(descriptor.kind != Descriptor::kTable);
   if (descriptor.kind == Descriptor::kHatch) {
     writer.Seek(Descriptor::kOptionsAt)
@@ -84,14 +85,21 @@ ErrorStatus CDravContentTool::RenderDropData(IDataObject* data, uint32_t mode) {
                                  : BuildDropDescriptor(nullptr, &descriptor, mode);
   if (status != eOk) return status;
   if (descriptor.kind == Descriptor::kEntities) return eNoDescriptor;
-  return SUCCEEDED(data->SetData(DvTcNativeFormat(), EncodeDescriptor(descriptor))) ? eOk
-                                                                                    : eInvalidInput;
+  // The tools refuse a source that does not fit before they get here, with their own message.
+  const std::optional<Bytes> block = EncodeDescriptor(descriptor);
+  if (!block) return eFileNotFound;
+  return SUCCEEDED(data->SetData(DvTcNativeFormat(), *block)) ? eOk : eInvalidInput;
 }
 
 ErrorStatus CDravContentTool::WriteTemporaryDrawing(Descriptor& descriptor, uint32_t mode) {
   const bool running = mode & kRenderForRun;
   const CString path =
       running ? PathAppendW(GetTempPathW(), kPasteDrawingName) : DvUt::GetTempFile(L"A$", L".DWG");
+  if (!Descriptor::FitsPath(path)) {
+    PrintMessage({kMessageTemporaryPathTooLong, {PathRemoveFileSpecW(path)}},
+                 mode & kRenderForDrag);
+    return eFileNotFound;
+  }
   if (running && IsHeldByAnotherProgram(path)) {
     MessageBeep(MB_ICONWARNING);
     return eFileInUse;

@@ -39,5 +39,5 @@ class CDravContentTool : public CDravExtPropTool {
   TemporaryFile temporaryDrawing_;
 };
 
-// The block of global memory that the host reads.
-Bytes EncodeDescriptor(const CONTENT_DROP_DESCRIPTOR& descriptor);
+// The block of global memory that the host reads. Nothing when a path does not fit.
+std::optional<Bytes> EncodeDescriptor(const CONTENT_DROP_DESCRIPTOR& descriptor);

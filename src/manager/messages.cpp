@@ -22,6 +22,7 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageStateNotCaptured, IDS_BLOCK_STATE_NOT_CAPTURED},
     {kMessageStyleNotMade, IDS_STYLE_NOT_MADE},
     {kMessageFileNotWritten, IDS_FILE_NOT_WRITTEN},
+    {kMessageTemporaryPathTooLong, IDS_TEMPORARY_PATH_TOO_LONG},
 };
 
 }  // namespace

@@ -17,10 +17,11 @@ enum MessageCode : int32_t {
   kMessageImageNotFound = 7,     // file
   kMessageImageNotReadable = 8,  // file
   kMessageTableFailed = 9,
-  kMessageStateNotReadable = 10,  // block
-  kMessageStateNotCaptured = 11,  // block
-  kMessageStyleNotMade = 12,      // style
-  kMessageFileNotWritten = 13,    // file, the system's reason
+  kMessageStateNotReadable = 10,      // block
+  kMessageStateNotCaptured = 11,      // block
+  kMessageStyleNotMade = 12,          // style
+  kMessageFileNotWritten = 13,        // file, the system's reason
+  kMessageTemporaryPathTooLong = 14,  // folder
 };
 
 struct ERROR_MESSAGE {

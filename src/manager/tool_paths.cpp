@@ -4,6 +4,7 @@
 
 #include "host/db/host_services.h"
 #include "host/editor/editor.h"
+#include "host/palette/native_format.h"
 #include "host/util/utilities.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
@@ -44,6 +45,16 @@ std::optional<CString> DvTcFindFile(const CString& path) {
   const CString expanded = DvTcExpandToolPathVariables(path);
   if (!PathIsFileSpecW(expanded) && PathFileExistsW(expanded)) return expanded;
   return dvedFindFile(PathFindFileNameW(expanded));
+}
+
+bool DvTcFitsDropDescriptor(const CString& path) {
+  return CONTENT_DROP_DESCRIPTOR::FitsPath(path) &&
+         CONTENT_DROP_DESCRIPTOR::FitsPath(GetFullPathNameW(path));
+}
+
+std::optional<CString> DvTcFindContentFile(const CString& path) {
+  std::optional<CString> found = DvTcFindFile(path);
+  return found && DvTcFitsDropDescriptor(*found) ? found : std::nullopt;
 }
 
 bool DvTcHasExtension(std::wstring_view path, std::wstring_view extension) {

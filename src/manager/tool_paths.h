@@ -21,6 +21,13 @@ CString DvTcExpandToolPathVariables(CString path);
 // else the file of that name on the host's support path.
 std::optional<CString> DvTcFindFile(const CString& path);
 
+// Whether the path, also in its full form, fits the host's drop descriptor. Cut to fit, a longer
+// one would name another file, or none.
+bool DvTcFitsDropDescriptor(const CString& path);
+// The file that a content tool hands to the host's paste: as DvTcFindFile finds it, and nothing
+// when that path does not fit the descriptor.
+std::optional<CString> DvTcFindContentFile(const CString& path);
+
 // `extension` has its dot. Letter case is ignored.
 bool DvTcHasExtension(std::wstring_view path, std::wstring_view extension);
 bool DvTcArrayHasExtension(std::span<const CString> paths, std::wstring_view extension);

@@ -9,7 +9,7 @@
 #include "src/tools/block/block_tool.h"
 
 std::optional<CString> CDravBlockTool::ResolveSourceFile() const {
-  return DvTcFindFile(SourceFile());
+  return DvTcFindContentFile(SourceFile());
 }
 
 ErrorStatus CDravBlockTool::GetSourceDatabase() {

@@ -97,7 +97,7 @@ HRESULT CDravRasterTool::put_Scale(double value) {
 }
 
 HRESULT CDravRasterTool::ValidateSource() {
-  const std::optional<CString> path = DvTcFindFile(SourceFile());
+  const std::optional<CString> path = DvTcFindContentFile(SourceFile());
   if (path) return ConfirmSourceLocation(Prop(DISPID_RASTER_SOURCE_FILE), *path, IDS_IMAGE_MOVED);
   AfxMessageBox(DvTcFormatString(IDS_IMAGE_NOT_FOUND, SourceFile()));
   return E_FAIL;
@@ -109,7 +109,7 @@ uint32_t CDravRasterTool::GetRenderFlags(uint32_t mode) const {
 
 ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor,
                                                  uint32_t mode) {
-  const std::optional<CString> path = DvTcFindFile(SourceFile());
+  const std::optional<CString> path = DvTcFindContentFile(SourceFile());
   if (!path) {
     PrintMessage({kMessageImageNotFound, {SourceFile()}}, mode & kRenderForDrag);
     return eFileNotFound;

@@ -30,8 +30,8 @@ Bytes ToolbarBlock(int32_t count, int32_t nameLength) {
 }
 
 TEST(DropData, HatchTextIsSplitAtItsFirstSemicolon) {
-  const Bytes block =
-      EncodeDescriptor({.kind = Descriptor::kHatch, .name = L"A;B;CD", .patternFile = L"mine.pat"});
+  const Bytes block = *EncodeDescriptor(
+      {.kind = Descriptor::kHatch, .name = L"A;B;CD", .patternFile = L"mine.pat"});
   EXPECT_EQ(block.size(), 1152U);
   const PaletteDropData drop = Classified(DvTcNativeFormat(), block);
   EXPECT_EQ(drop.kind, PaletteDropData::kContent);
@@ -39,8 +39,22 @@ TEST(DropData, HatchTextIsSplitAtItsFirstSemicolon) {
   EXPECT_EQ(drop.header.name, L"A;B;CD");
 }
 
+// Cut to fit, the path would be that of whatever file has its beginning.
+TEST(DropData, PathThatFillsItsFieldIsKeptAndALongerOneIsNeverCut) {
+  const CString start = L"C:\\" + CString(std::wstring(255, L'a'));
+  const CString longest = start + L"b";
+  const Bytes block = *EncodeDescriptor({.drawingPath = longest, .sourcePath = longest});
+  const PaletteDropData drop = Classified(DvTcNativeFormat(), block);
+  EXPECT_EQ(drop.header.drawingPath, longest);
+  EXPECT_EQ(drop.header.sourcePath, longest);
+  EXPECT_FALSE(EncodeDescriptor({.drawingPath = longest + L"c"}));
+  EXPECT_FALSE(EncodeDescriptor({.kind = Descriptor::kBlock, .sourcePath = longest + L"c"}));
+  // The field counts units of UTF-16, of which this character takes two.
+  EXPECT_FALSE(EncodeDescriptor({.sourcePath = start + L"\U0001F6AA"}));
+}
+
 TEST(DropData, MalformedDescriptorsAreRefused) {
-  Bytes endlessHatchText = EncodeDescriptor({.kind = Descriptor::kHatch, .name = L"BRICK"});
+  Bytes endlessHatchText = *EncodeDescriptor({.kind = Descriptor::kHatch, .name = L"BRICK"});
   endlessHatchText.resize(1122);
   Bytes endlessPath(Descriptor::kHeaderSize);
   std::fill_n(endlessPath.begin(), 520, 'x');

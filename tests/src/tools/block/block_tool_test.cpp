@@ -228,7 +228,7 @@ TEST_F(BlockTool, ContentDraggedFromAnotherPaletteBecomesATool) {
   DropParts("1");
   const auto drop = [&](const CONTENT_DROP_DESCRIPTOR& descriptor) {
     return DropOnPalette(ThePalette(), CreateDataObject(NativeClipboardFormat(),
-                                                        EncodeDescriptorHeader(descriptor)));
+                                                        *EncodeDescriptorHeader(descriptor)));
   };
   const CString sample = folder_.Write(
       L"sample.dwg",

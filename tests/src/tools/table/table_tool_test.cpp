@@ -135,7 +135,7 @@ TEST_F(TableTool, DropThatFindsNoTableInTheEndMakesNoToolAndSaysSo) {
   const CString path = folder_.Path(L"dragged.dwg");
   ASSERT_EQ(DrawingFrom("<Table><Column/><Row/></Table>")->saveAs(path), eOk);
   const auto data =
-      CreateDataObject(NativeClipboardFormat(), EncodeDescriptorHeader({.drawingPath = path}));
+      CreateDataObject(NativeClipboardFormat(), *EncodeDescriptorHeader({.drawingPath = path}));
   const auto target = CoCreateInstance<IDravToolDropTarget>(CDravTableTool::kClsid);
   DropEffect effect = DROPEFFECT_NONE;
   target->DragEnter(data, MK_LBUTTON, &effect);

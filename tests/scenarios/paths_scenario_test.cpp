@@ -1,0 +1,86 @@
+#include "platform/text/encoding.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kFurnitureExtents = "extents=-1400,-1092,4000,1400";
+
+class PathsScenario : public Scenario {
+ protected:
+  // A folder in which a file of that name has a full path of `length` characters, as drav spells
+  // it: "C:" and the Linux path.
+  std::string FolderFor(size_t length, const std::string& name) {
+    const std::string prefix = "C:" + folder_.Native().string() + "/";
+    const std::string folder(length - prefix.size() - 1 - name.size(), 'd');
+    std::filesystem::create_directory(folder_.Native() / folder);
+    return folder;
+  }
+
+  void Copy(const std::string& from, const std::string& to) {
+    std::filesystem::copy_file(folder_.Native() / from, folder_.Native() / to);
+  }
+
+  // A script run by a drav with these settings of its environment.
+  ProcessResult DravWith(const std::string& environment, const std::string& script) {
+    folder_.Write(L"script.drav", script);
+    return Shell(environment + " '" + (BuildFolder() / "drav").string() + "' script.drav");
+  }
+
+  std::string Quoted(const std::string& command, const std::string& path) {
+    return command + " \"" + path + "\"\n";
+  }
+};
+
+// The descriptor that hands a source to the host's paste holds 259 characters of its path: cut, the
+// path of the second drawing would be that of the first.
+TEST_F(PathsScenario, EachToolUsesItsOwnFileOrSaysThatItCannotFindIt) {
+  const std::string fits = FolderFor(259, "furniture.dwg") + "/furniture.dwg";
+  const std::string longer = fits + "-v2.dwg";
+  Copy("furniture.dwg", fits);
+  // A wider sofa than the first drawing's, so that a mix-up would show.
+  std::string wider = folder_.Read(L"furniture.dwg");
+  const std::string corner = "<Vertex at=\"900,-400\"/>";
+  wider.replace(wider.find(corner), corner.size(), "<Vertex at=\"1900,-400\"/>");
+  folder_.Write(FromUtf8(longer), wider);
+  const std::string far = FolderFor(270, "house.png");
+  Copy("furniture.dwg", far + "/chair.dwg");
+  Copy("house.png", far + "/house.png");
+
+  const std::string dropped =
+      Drav("palette p.dtc\ndrop \"" + longer + "\" \"" + fits + "\" \"" + far + "/chair.dwg\" \"" +
+           far + "/house.png\"\ntools\nsave-palette\nnew\nclick furniture 0,0\nlist");
+  EXPECT_THAT(
+      dropped,
+      AllOf(HasSubstr("furniture.dwg-v2.dwg\" is missing"), HasSubstr("chair.dwg\" is missing"),
+            HasSubstr("house.png\" could not be found"), HasSubstr("\n1 block furniture\n"),
+            Not(HasSubstr("2 block")), HasSubstr(kFurnitureExtents)));
+
+  const ProcessResult dragged = TryDrav("open \"" + longer + "\"\ndrop-entities 2");
+  EXPECT_EQ(dragged.status, 1);
+  EXPECT_THAT(dragged.errors, HasSubstr("furniture.dwg-v2.dwg is too long for a drag"));
+
+  const ProcessResult clicked = TryDrav(
+      "palette p.dtc\n" + Quoted("open", fits) + "drop-entities 2\nnew\nclick Sofa 0,0\nlist\n" +
+      Quoted("set Sofa", "SourceFile=" + longer) + "click Sofa 0,0");
+  EXPECT_EQ(clicked.status, 1);
+  EXPECT_THAT(clicked.out, AllOf(HasSubstr("extents=-900,-400,900,450"),
+                                 HasSubstr("furniture.dwg-v2.dwg\" is missing")));
+  EXPECT_THAT(clicked.errors, HasSubstr("tool \"Sofa\" could not be run"));
+}
+
+TEST_F(PathsScenario, TemporaryFolderWhosePathIsTooLongIsNamed) {
+  Drav("palette p.dtc\ndrop furniture.dwg\nsave-palette");
+  // drav makes its own folder in there, and the drawing for the paste in that.
+  const std::string parent = folder_.Native().string() + "/" + FolderFor(259, "drav-XXXXXX");
+  const ProcessResult clicked =
+      DravWith("TMPDIR='" + parent + "'", "palette p.dtc\nnew\nclick furniture 0,0");
+  EXPECT_EQ(clicked.status, 1);
+  EXPECT_THAT(clicked.out, AllOf(HasSubstr("The path of the temporary folder \"C:"),
+                                 HasSubstr("\\drav-"), HasSubstr("\" is too long")));
+}
+
+}  // namespace
