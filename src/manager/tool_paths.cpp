@@ -34,6 +34,7 @@ CString DvTcGetProgramName() { return dvdbHostApplicationServices()->product(); 
 
 CString DvTcExpandToolPathVariables(CString path) {
   if (path.Find(L"%") == CString::kNotFound) return path;
+  if (!PathIsFileSpecW(path) && PathFileExistsW(path)) return path;
   ExpandPathVariables(path);
   return path.Replace(L"%RoamableSupportFolder%", DvTcGetRoamableSupportFolder())
       .Replace(L"%InstallFolder%", DvTcGetInstallFolder())
@@ -42,8 +43,12 @@ CString DvTcExpandToolPathVariables(CString path) {
 }
 
 std::optional<CString> DvTcFindFile(const CString& path) {
+  if (path.IsEmpty()) return std::nullopt;
   const CString expanded = DvTcExpandToolPathVariables(path);
   if (!PathIsFileSpecW(expanded) && PathFileExistsW(expanded)) return expanded;
+  if (expanded != path) {
+    if (std::optional<CString> asWritten = dvedFindFile(PathFindFileNameW(path))) return asWritten;
+  }
   return dvedFindFile(PathFindFileNameW(expanded));
 }
 

@@ -14,11 +14,13 @@ const CString& DvTcGetSampleFolder();
 CString DvTcGetProgramName();
 
 // Expands the host's variables, then %RoamableSupportFolder%, %InstallFolder%, %SampleFolder% and
-// %ProgramName%.
+// %ProgramName%. A path that names an existing file as it is written stays as it is: a percent sign
+// is a character like any other in a file's name.
 CString DvTcExpandToolPathVariables(CString path);
 
 // The file that a stored path stands for: the expanded path itself when it has a folder and exists,
-// else the file of that name on the host's support path.
+// else the file of that name on the host's support path, where the name is first looked for as it
+// is written.
 std::optional<CString> DvTcFindFile(const CString& path);
 
 // Whether the path, also in its full form, fits the host's drop descriptor. Cut to fit, a longer

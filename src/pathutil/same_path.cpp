@@ -10,6 +10,13 @@ namespace {
 LongPathCache longPaths;
 NetComputerCache computers;
 
+bool MayBeOpened(const HvString& path) { return !HvIsUncPath(path) || computers.IsReachable(path); }
+
+// A percent sign is an ordinary character in a file's name.
+bool NamesFileAsWritten(const HvString& path) {
+  return path.Find(L"%") != HvString::kNotFound && MayBeOpened(path) && PathFileExistsW(path);
+}
+
 HvString Normalised(const HvString& path) {
   // Cut to fit, it would pass for every other path with the same beginning.
   if (!path.FitsBuffer()) return {};
@@ -17,15 +24,14 @@ HvString Normalised(const HvString& path) {
   HvString expanded = written;
   expanded.ExpandEnvironment();
   const HvString checked = HvMakePath(expanded);
-  const bool usable = !checked.IsEmpty() && HvValidatePath(checked) == PathValidity::kValid;
+  const bool usable = !checked.IsEmpty() && HvValidatePath(checked) == PathValidity::kValid &&
+                      !(expanded != written && NamesFileAsWritten(written));
   return HvFullPath(usable ? expanded : written);
 }
 
 bool AreSameText(const HvString& a, const HvString& b) {
   return !a.IsEmpty() && !b.IsEmpty() && a.CollateNoCase(b) == 0;
 }
-
-bool MayBeOpened(const HvString& path) { return !HvIsUncPath(path) || computers.IsReachable(path); }
 
 FileHandle OpenForIdentity(const HvString& path) {
   return MayBeOpened(path) ? CreateFileW(path, FILE_QUERY_ONLY, FILE_SHARE_READ) : FileHandle();

@@ -83,4 +83,15 @@ TEST_F(PathsScenario, TemporaryFolderWhosePathIsTooLongIsNamed) {
                                  HasSubstr("\\drav-"), HasSubstr("\" is too long")));
 }
 
+TEST_F(PathsScenario, FileNamedLikeAVariableIsTakenAsWritten) {
+  Copy("tree.dwg", "%DRAV_PART%.dwg");
+  // Expanded, the name would be that of the door.
+  const std::string part = "DRAV_PART=door";
+  ASSERT_EQ(DravWith(part, "palette p.dtc\ndrop %DRAV_PART%.dwg\nsave-palette").status, 0);
+  const ProcessResult clicked = DravWith(part, "palette p.dtc\nnew\nclick 1 0,0\nlist");
+  EXPECT_EQ(clicked.status, 0) << clicked.errors;
+  EXPECT_THAT(clicked.out, HasSubstr("block=%DRAV_PART% at=0,0 scale=1 rotation=0 layer=0 "
+                                     "color=ByLayer linetype=ByLayer extents=-27.0655,"));
+}
+
 }  // namespace

@@ -79,6 +79,13 @@ TEST_F(SamePath, DirectoryGoesByItsCanonicalFormAndNotByIdentity) {
   EXPECT_FALSE(HvAreSamePath(library_, L"link"));
 }
 
+TEST_F(SamePath, FileWhoseNameHoldsAVariableIsTheFileOfThatName) {
+  const CString literal = folder_.Write(L"%DRAV_BLOCKS%/Door.dwg", "a door of its own");
+  EXPECT_FALSE(HvAreSamePath(L"%DRAV_BLOCKS%\\Door.dwg", door_));
+  EXPECT_TRUE(HvAreSamePath(L"%DRAV_BLOCKS%\\Door.dwg", literal));
+  EXPECT_TRUE(HvAreSamePath(L"%DRAV_BLOCKS%\\Window.dwg", library_ + L"\\Window.dwg"));
+}
+
 TEST_F(SamePath, EmptyAndOverlongPathsNameNoFile) {
   EXPECT_FALSE(HvAreSamePath(nullptr, L""));
   EXPECT_FALSE(HvAreSamePath(L"", L"."));
