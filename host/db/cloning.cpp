@@ -6,6 +6,7 @@
 #include "host/db/dynamic/representation.h"
 #include "host/db/files/soundness.h"
 #include "host/db/host_services.h"
+#include "platform/files/file.h"
 
 namespace {
 
@@ -139,9 +140,9 @@ ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstri
                            const DvDbDatabase& source, bool overlaid) {
   const CString& path = source.getFilename();
   if (path.IsEmpty()) return eInvalidInput;
-  if (EqualsNoCase(path, target.getFilename())) return eSelfReference;
+  if (IsSameFile(path, target.getFilename())) return eSelfReference;
   const auto* existing = Peek<DvDbBlockTableRecord>(FindRecord<DvDbBlockTableRecord>(target, name));
-  if (existing && !EqualsNoCase(FileOf(*existing), path)) return eDuplicateKey;
+  if (existing && !IsSameFile(FileOf(*existing), path)) return eDuplicateKey;
   const auto loaded = LoadXref(target, name, source);
   if (loaded) loaded->setExternalReference(path, overlaid);
   block = loaded.id();
@@ -157,7 +158,7 @@ DvDbReloadedXrefs dvdbReloadXrefs(DvDbDatabase& database) {
     if (!block->isFromExternalReference() || block->isDependent()) continue;
     DvDbDatabase source(DvDbDatabase::kEmpty);
     const CString file = FileOf(*block);
-    if (!EqualsNoCase(file, database.getFilename()) && source.readFile(file) == eOk &&
+    if (!IsSameFile(file, database.getFilename()) && source.readFile(file) == eOk &&
         LoadXref(database, block->name(), source)) {
       changed = true;
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/file.h"
 #include "platform/files/path.h"
 
 DV_DEFINE_CLASS(DvRxDynamicLinker, DvRxObject);
@@ -35,7 +36,7 @@ template <class Modules>
 auto* FindModule(Modules& modules, std::wstring_view name) {
   const CString path = LibraryPath(name);
   const auto found = std::ranges::find_if(
-      modules, [&](const DvRxModule& module) { return EqualsNoCase(module.path, path); });
+      modules, [&](const DvRxModule& module) { return IsSameFile(module.path, path); });
   return found == modules.end() ? nullptr : &*found;
 }
 

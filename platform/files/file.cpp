@@ -165,6 +165,18 @@ std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file) {
   return std::nullopt;
 }
 
+bool IsSameFile(std::wstring_view first, std::wstring_view second) {
+  if (first.empty() || second.empty()) return false;
+  if (first == second) return true;
+  const FileHandle a = CreateFileW(first, FILE_QUERY_ONLY, FILE_SHARE_READ);
+  const FileHandle b = CreateFileW(second, FILE_QUERY_ONLY, FILE_SHARE_READ);
+  if (a && b) {
+    const auto identity = GetFileInformationByHandle(a);
+    return identity && identity == GetFileInformationByHandle(b);
+  }
+  return EqualsNoCase(GetFullPathNameW(first), GetFullPathNameW(second));
+}
+
 bool PathFileExistsW(std::wstring_view path) {
   const auto native = Locate(path);
   return native && (access(native->c_str(), F_OK) == 0 || FailWithErrno(errno, *native));

@@ -49,6 +49,12 @@ struct FileIdentity {
 
 std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file);
 
+// Whether two paths lead to one file. When both files can be opened their identity decides, as two
+// names that differ only in letter case may be two files; otherwise the full paths are compared
+// without regard to case, as a name that has no exact match is matched so. An empty path is no
+// file.
+bool IsSameFile(std::wstring_view first, std::wstring_view second);
+
 bool PathFileExistsW(std::wstring_view path);
 // A folder that is not there fails as a missing folder, not as a missing file.
 bool PathIsDirectoryW(std::wstring_view path);

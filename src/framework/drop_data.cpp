@@ -3,6 +3,7 @@
 #include "host/editor/documents.h"
 #include "host/util/utilities.h"
 #include "platform/text/format.h"
+#include "src/pathutil/same_path.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ DvDbDatabase* PaletteDropData::DrawingOfOrigin() const {
   const DvApDocument* document = dvDocManagerPtr()->curDocument();
   const CString& source = header.sourcePath;
   const bool isCurrent =
-      document && (source.IsEmpty() || EqualsNoCase(source, document->fileName()));
+      document && (source.IsEmpty() || HvAreSamePath(source, document->fileName()));
   return isCurrent ? document->database() : nullptr;
 }
 

@@ -3,7 +3,8 @@
 #include "host/util/xml_functions.h"
 
 void CCommandCatalog::SetPath(const CString& path) {
-  if (!EqualsNoCase(path, path_)) Unload();
+  // Names that differ only in letter case may be two catalogs.
+  if (path != path_) Unload();
   path_ = path;
 }
 

@@ -48,17 +48,20 @@ HvString ComparableForm(const HvString& path) {
 
 }  // namespace
 
+// Texts that differ only in letter case may name two files, so only equal texts settle it before
+// the files are asked; the texts without case count where a file cannot be opened.
 bool HvAreSamePath(const CString& first, const CString& second) {
-  if (AreSameText(first, second)) return true;
+  if (!first.IsEmpty() && first == second) return true;
   const HvString a = Normalised(first);
   const HvString b = Normalised(second);
   if (a.IsEmpty() || b.IsEmpty()) return false;
-  if (AreSameText(a, b)) return true;
+  if (a == b) return true;
 
   const FileHandle fileA = OpenForIdentity(a);
   const FileHandle fileB = OpenForIdentity(b);
   if (fileA && fileB) return AreSameFile(fileA, fileB);
-  return AreSameText(ComparableForm(a), ComparableForm(b));
+  return AreSameText(first, second) || AreSameText(a, b) ||
+         AreSameText(ComparableForm(a), ComparableForm(b));
 }
 
 HvString HvGetCanonicalPath(const HvString& path) {

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "platform/files/file.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path.h"
 #include "platform/last_error.h"
+#include "platform/text/encoding.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
@@ -27,6 +30,26 @@ TEST(Files, NameWithoutAnExactMatchIsMatchedWithoutCase) {
   ASSERT_TRUE(WriteWholeFile(L"BLOCKS\\door.DWG", "new"));
   EXPECT_EQ(ReadWholeFile(L"Blocks/Door.dwg"), "new");
   EXPECT_FALSE(PathFileExistsW(L"Q:\\Blocks"));
+}
+
+TEST(Files, TwoFilesWhoseNamesDifferOnlyInCaseAreNotTheSameFile) {
+  const ScratchFolder folder;
+  const CString upper = folder.Write(L"Plan.dwg", "upper");
+  // Written here, the name would be matched to the file that is there already.
+  std::ofstream("plan.dwg") << "lower";
+  const CString lower = folder.Path(L"plan.dwg");
+  std::filesystem::create_symlink("Plan.dwg", "link.dwg");
+  const std::tuple<CString, CString, bool> cases[] = {
+      {upper, lower, false},
+      {upper, L"link.dwg", true},
+      {L"./Plan.dwg", upper, true},
+      {L"Gone.dwg", L"GONE.DWG", true},
+      {L"Gone.dwg", L"Other.dwg", false},
+      {L"", L"", false},
+  };
+  for (const auto& [first, second, same] : cases) {
+    EXPECT_EQ(IsSameFile(first, second), same) << ToUtf8(first) << " and " << ToUtf8(second);
+  }
 }
 
 TEST(Files, RememberedFolderKnowsItsOldAndItsNewNamesAndIsThenForgotten) {

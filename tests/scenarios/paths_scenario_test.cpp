@@ -94,4 +94,16 @@ TEST_F(PathsScenario, FileNamedLikeAVariableIsTakenAsWritten) {
                                      "color=ByLayer linetype=ByLayer extents=-27.0655,"));
 }
 
+TEST_F(PathsScenario, DrawingsWhoseNamesDifferOnlyInCaseAreTwo) {
+  Copy("tree.dwg", "Plan.dwg");
+  Copy("door.dwg", "plan.dwg");
+  Copy("furniture.dwg", "Furniture.dwg");
+  EXPECT_THAT(Drav("palette p.dtc\ndrop plan.dwg\nset plan \"InsertAs=External reference\"\n"
+                   "open Plan.dwg\nclick plan 0,0\nlist"),
+              HasSubstr("7 insert block=plan at=0,0 scale=1 rotation=0 xref=C:"));
+  EXPECT_THAT(Drav("palette p.dtc\nopen furniture.dwg\ndrop-entities 2\nopen Furniture.dwg\n"
+                   "menu Sofa \"Block Editor\"\ngetvar DWGNAME"),
+              HasSubstr("DWGNAME = furniture.dwg"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "src/manager/block_import.h"
 #include "src/manager/download.h"
 #include "src/manager/tool_paths.h"
+#include "src/pathutil/same_path.h"
 #include "src/resources/resource_library.h"
 #include "src/tools/block/block_tool.h"
 
@@ -14,8 +15,7 @@ std::optional<CString> CDravBlockTool::ResolveSourceFile() const {
 
 ErrorStatus CDravBlockTool::GetSourceDatabase() {
   const std::optional<CString> path = ResolveSourceFile();
-  const bool cached =
-      source_ && path && EqualsNoCase(GetFullPathNameW(*path), source_->getFilename());
+  const bool cached = source_ && path && HvAreSamePath(*path, source_->getFilename());
   return cached ? eOk : OpenSourceDatabase();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "host/db/block_record.h"
 #include "tests/support/drawings.h"
 #include "tests/support/printers.h"
@@ -136,6 +138,23 @@ TEST(Cloning, ExternalReferenceKeepsItsRecordsApartAndFollowsItsFile) {
   DeleteFileW(path);
   EXPECT_THAT(dvdbReloadXrefs(*target).missing, ElementsAre(path));
   EXPECT_EQ(reach(), 3);
+}
+
+TEST(Cloning, DrawingIsAttachedToItselfOnlyByItsOwnFile) {
+  const ScratchFolder folder;
+  const auto read = [](const CString& path) {
+    auto drawing = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
+    EXPECT_EQ(drawing->readDwgFile(path), eOk);
+    return drawing;
+  };
+  const auto plan = read(folder.Write(L"Plan.dwg", "<Drawing><Line end='1,1'/></Drawing>"));
+  // Written here, the name would be matched to the file that is there already.
+  std::ofstream("plan.dwg") << "<Drawing><Line end='2,2'/></Drawing>";
+  const auto other = read(folder.Path(L"plan.dwg"));
+  const auto itself = read(L"./Plan.dwg");
+  DvDbObjectId block;
+  EXPECT_EQ(dvdbAttachXref(block, *plan, L"Self", *itself, false), eSelfReference);
+  EXPECT_EQ(dvdbAttachXref(block, *plan, L"Other", *other, false), eOk);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/environment.h"
 #include "platform/files/file.h"
@@ -77,6 +78,18 @@ TEST_F(SamePath, DirectoryGoesByItsCanonicalFormAndNotByIdentity) {
   std::filesystem::create_directory_symlink("Block library", "link");
   EXPECT_TRUE(HvAreSamePath(library_, ownShare_));
   EXPECT_FALSE(HvAreSamePath(library_, L"link"));
+}
+
+// On this system a name has one spelling; where no file has that exact spelling, one in other
+// letter case stands for it.
+TEST_F(SamePath, NamesThatDifferOnlyInCaseAreOneFileUnlessTwoFilesHaveThem) {
+  // Written here, the name would be matched to the file that is there already.
+  std::ofstream(folder_.Native() / "Block library/door.dwg") << "another door";
+  const CString lower = folder_.Path(L"Block library/door.dwg");
+  EXPECT_FALSE(HvAreSamePath(door_, lower));
+  EXPECT_FALSE(HvAreSamePath(L"Block library/Door.dwg", L"Block library/door.dwg"));
+  EXPECT_TRUE(HvAreSamePath(L"BLOCK LIBRARY/DOOR.DWG", L"block library/DOOR.dwg"));
+  EXPECT_TRUE(HvAreSamePath(L"Block library/Gone.dwg", L"block library/gone.dwg"));
 }
 
 TEST_F(SamePath, FileWhoseNameHoldsAVariableIsTheFileOfThatName) {
