@@ -39,8 +39,13 @@ CString ClaimFreeName(const CString& file, std::wstring_view folder,
 DVTC_IMAGE_INFO::DVTC_IMAGE_INFO(HvSize imageSize, std::wstring_view resource,
                                  std::wstring_view file)
     : size(imageSize) {
-  ToUtf16(resource).copy(resourceName, MAX_PATH - 1);
-  ToUtf16(file).copy(fileName, MAX_PATH - 1);
+  // Cut to fit, a name could be that of another picture, or a resource of another library; so the
+  // picture is left out.
+  const std::u16string resourceUnits = ToUtf16(resource);
+  const std::u16string fileUnits = ToUtf16(file);
+  if (resourceUnits.size() >= MAX_PATH || fileUnits.size() >= MAX_PATH) return;
+  resourceUnits.copy(resourceName, MAX_PATH);
+  fileUnits.copy(fileName, MAX_PATH);
 }
 
 CString DVTC_IMAGE_INFO::ResourceName() const { return FromUtf16(resourceName); }

@@ -31,7 +31,8 @@ std::optional<HvString> Rebased(const HvString& path, const HvString& from, cons
   const HvString inner = AsFolder(path);
   const HvString outer = AsFolder(from);
   if (!inner.StartsWith(outer, /*ignoreCase=*/true)) return std::nullopt;
-  return HvMakePath(to, inner.Mid(outer.GetLength()));
+  HvString rebased = HvMakePath(to, inner.Mid(outer.GetLength()));
+  return rebased.IsEmpty() ? std::nullopt : std::optional(rebased);
 }
 
 PathResult ThroughLocalShare(const HvString& path, HvString LocalShare::*from,

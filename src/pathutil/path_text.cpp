@@ -19,8 +19,7 @@ HvString WithBackslashes(HvString text) {
   return text;
 }
 
-HvString PreparedForJoining(const HvString& text) {
-  const HvString part = text.Left(HvString::kMaxLength);
+HvString PreparedForJoining(const HvString& part) {
   HvString lowered = part;
   lowered.MakeLower();
   const bool isUrl = lowered.Find(kFileUrl) != kNotFound || lowered.Find(kWebUrl) != kNotFound;
@@ -44,10 +43,12 @@ HvString BeforeLastName(const HvString& path) {
 }  // namespace
 
 HvString HvMakePath(const HvString& directory, const HvString& file) {
+  if (!directory.FitsBuffer() || !file.FitsBuffer()) return {};
   HvString path = PreparedForJoining(directory);
   if (!path.IsEmpty() && !file.IsEmpty() && !path.EndsWith(kBackslash)) path.Append(kBackslash);
-  path = HvFileUrlToPath(path + PreparedForJoining(file)).Left(HvString::kMaxLength);
-  return path.EndsWith(kBackslash) && !IsDriveRoot(path) ? path.Left(path.GetLength() - 1) : path;
+  path = HvFileUrlToPath(path + PreparedForJoining(file));
+  if (path.EndsWith(kBackslash) && !IsDriveRoot(path)) path = path.Left(path.GetLength() - 1);
+  return path.FitsBuffer() ? path : HvString();
 }
 
 HvString HvFileUrlToPath(const HvString& source) {

@@ -9,7 +9,8 @@ inline constexpr std::wstring_view kBackslash = L"\\";
 inline constexpr std::wstring_view kUncPrefix = L"\\\\";
 
 // Joins the two with backslashes (a URL keeps its slashes), turns a file URL into a path and drops
-// a final backslash, except a drive root's. The result is cut to HvString::kMaxLength.
+// a final backslash, except a drive root's. Empty when a part or the result is longer than
+// HvString::kMaxLength: cut to fit, it would be the path of another file.
 HvString HvMakePath(const HvString& directory, const HvString& file = {});
 
 // Any other text stays as it is.

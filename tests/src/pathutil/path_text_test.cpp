@@ -23,9 +23,11 @@ TEST(PathText, PartsAreJoinedWithBackslashes) {
   for (const auto& [directory, file, path] : cases) EXPECT_EQ(HvMakePath(directory, file), path);
 }
 
-TEST(PathText, JoinedPathNeverOutgrowsTheBuffer) {
-  EXPECT_EQ(HvMakePath(Letters(1000), Letters(1000)), Letters(1000) + L"\\" + Letters(22));
-  EXPECT_EQ(HvMakePath(Letters(5000)), Letters(1023));
+// Cut to fit, a path would name whatever file has its beginning.
+TEST(PathText, PathThatOutgrowsTheBufferIsNoPath) {
+  EXPECT_EQ(HvMakePath(Letters(1000), Letters(22)), Letters(1000) + L"\\" + Letters(22));
+  EXPECT_EQ(HvMakePath(Letters(1000), Letters(23)), L"");
+  EXPECT_EQ(HvMakePath(Letters(1024)), L"");
   EXPECT_EQ(HvFullPath(Letters(1023)), Letters(1023));
 }
 
