@@ -8,6 +8,7 @@
 #include "platform/user/user.h"
 #include "src/framework/source_file.h"
 #include "src/manager/tool_paths.h"
+#include "src/pathutil/same_path.h"
 #include "src/resources/resource_library.h"
 #include "src/tools/raster/image_filters.h"
 
@@ -85,7 +86,8 @@ HRESULT CDravRasterTool::SetValue(DISPID id, const VARIANT& value) {
 HRESULT CDravRasterTool::put_SourceFile(BSTR path) {
   const CString old = SourceFile();
   const HRESULT stored = SetPropertyString(DISPID_RASTER_SOURCE_FILE, path);
-  if (!EqualsNoCase(SourceFile(), old)) {
+  // The same path in other letter case keeps the name, unless it leads to another file.
+  if (!EqualsNoCase(SourceFile(), old) || !HvAreSamePath(SourceFile(), old)) {
     SetPropertyString(DISPID_RASTER_NAME, ImageNameOf(SourceFile()));
     UpdateImages();
   }

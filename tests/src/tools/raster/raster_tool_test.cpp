@@ -48,6 +48,11 @@ TEST_F(RasterTool, NewSourceRenamesTheImageButAnotherLetterCaseDoesNot) {
               HasSubstr("ImageName = flag\n"));
   EXPECT_EQ(InvokeByName(ToolNamed(L"Tool"), L"SetValue", DISPATCH_METHOD, {0x1401, 5}),
             E_INVALIDARG);
+  // A picture of its own, beside the first.
+  std::filesystem::copy_file("art/flag.png", "art/Flag.png");
+  EXPECT_THAT(Run("set Tool SourceFile=art/flag.png\nset Tool SourceFile=art/Flag.png\n"
+                  "props Tool"),
+              HasSubstr("ImageName = Flag\n"));
 }
 
 TEST_F(RasterTool, MissingOrDamagedPictureFailsAndIsNamed) {
