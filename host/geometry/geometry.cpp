@@ -22,7 +22,8 @@ double DvGeVector3d::angle() const {
 
 DvGeVector3d DvGeVector3d::normal() const {
   const double size = length();
-  return size > 0 ? *this * (1 / size) : *this;
+  // Divided, not multiplied by the inverse, which is infinite for the very shortest vectors.
+  return size > 0 ? DvGeVector3d{x / size, y / size, z / size} : *this;
 }
 
 DvGeVector3d DvGeVector3d::rotatedBy(double angle) const {
