@@ -70,9 +70,14 @@ inline DbPtr<DvDbBlockTableRecord> OpenModelSpace(const DvDbDatabase& database,
   return OpenRecord<DvDbBlockTableRecord>(database, kModelSpace, mode);
 }
 
+// Model space is what the user sees, lists and plots, so an entity that it cannot hold
+// (`dvdbCanHold`) is refused there as invalid input, and the drawing stays as it was.
 template <std::derived_from<DvDbEntity> Entity>
 DbPtr<Entity> AppendToModelSpace(DvDbDatabase& database, std::unique_ptr<Entity> entity) {
   const auto modelSpace = OpenModelSpace(database, kForWrite);
   if (!modelSpace) return modelSpace.status();
+  // What it is drawn with can depend on the records that the drawing gives it.
+  entity->completeFor(database);
+  if (!dvdbCanHold(*entity)) return eInvalidInput;
   return modelSpace->appendDvDbEntity(std::move(entity));
 }

@@ -78,11 +78,8 @@ CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId
     if (transform == DvGeMatrix3d()) continue;
     const auto entity = OpenForWrite<DvDbEntity>(copied.ids.back());
     entity->transformBy(transform);
-    // A large scale can take finite numbers beyond what the drawing could be saved with.
-    if (!HasWritableValues(*entity)) return {eInvalidInput};
-    for (const DvDbObjectId part : entity->ownedIds()) {
-      if (!HasWritableValues(*OpenForWrite<DvDbObject>(part))) return {eInvalidInput};
-    }
+    // A large scale can take finite numbers beyond what the drawing can hold.
+    if (!dvdbCanHold(*entity)) return {eInvalidInput};
   }
   return copied;
 }

@@ -1,5 +1,8 @@
 #include "host/db/entity.h"
 
+#include <cmath>
+
+#include "host/db/field_visitor.h"
 #include "host/db/plot_style_names.h"
 #include "host/db/records.h"
 #include "host/db/reserved_strings.h"
@@ -13,15 +16,20 @@ namespace {
 class ExtentsCollector final : public DvGiWorldDraw {
  public:
   const DvDbExtents& extents() const { return extents_; }
+  // Extents pass over a coordinate that is not a number, so this tells of it as well.
+  bool isFinite() const { return finite_; }
 
   bool wantsDetail() const override { return false; }
 
   void polyline(std::span<const DvGePoint3d> points, bool) override {
-    for (const DvGePoint3d& point : points) extents_.addPoint(transform_ * point);
+    for (const DvGePoint3d& point : points) add(transform_ * point);
   }
 
   void arc(const DvGeArc& arc) override {
-    extents_.addExtents(arc.transformedBy(transform_).extents());
+    const DvDbExtents box = arc.transformedBy(transform_).extents();
+    if (box.isEmpty()) return;
+    add(box.minPoint());
+    add(box.maxPoint());
   }
 
   void fill(std::span<const DvGePoint3dArray> loops) override {
@@ -41,8 +49,14 @@ class ExtentsCollector final : public DvGiWorldDraw {
   }
 
  private:
+  void add(const DvGePoint3d& point) {
+    finite_ = finite_ && std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+    extents_.addPoint(point);
+  }
+
   DvGeMatrix3d transform_;
   DvDbExtents extents_;
+  bool finite_ = true;
 };
 
 }  // namespace
@@ -94,6 +108,12 @@ DvDbExtents DvDbEntity::getGeomExtents() const {
   return collector.extents();
 }
 
+bool DvDbEntity::hasFiniteGeometry() const {
+  ExtentsCollector collector;
+  worldDraw(collector);
+  return collector.isFinite();
+}
+
 void DvDbEntity::stretchBy(const DvDbExtents& frame, const DvGeMatrix3d& transform) {
   const DvDbExtents box = getGeomExtents();
   if (frame.contains(box.minPoint()) && frame.contains(box.maxPoint())) transformBy(transform);
@@ -107,4 +127,12 @@ void DvDbEntity::visitFields(DvDbFieldVisitor& visit) {
   visit(L"linetypeScale", linetypeScale_);
   visit(L"lineweight", lineWeight_);
   visit(L"plotStyle", plotStyleName_);
+}
+
+bool dvdbCanHold(DvDbEntity& entity) {
+  if (!HasWritableValues(entity) || !entity.hasFiniteGeometry()) return false;
+  for (const DvDbObjectId part : entity.ownedIds()) {
+    if (!HasWritableValues(*OpenForWrite<DvDbObject>(part))) return false;
+  }
+  return true;
 }

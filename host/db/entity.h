@@ -48,6 +48,9 @@ class DvDbEntity : public DvDbObject {
   virtual void completeFor(const DvDbDatabase& database);
 
   DvDbExtents getGeomExtents() const;
+  // False when a point that the entity is drawn with is infinite or not a number. Values that are
+  // finite each can still lead there, such as a size times a large scale.
+  bool hasFiniteGeometry() const;
 
   virtual void worldDraw(DvGiWorldDraw& draw) const = 0;
   // Moves, turns, mirrors or scales evenly. Not every entity can follow an uneven scale.
@@ -65,6 +68,11 @@ class DvDbEntity : public DvDbObject {
   LineWeight lineWeight_ = kLnWtByLayer;
   CString plotStyleName_ = L"ByLayer";
 };
+
+// Whether a drawing can hold the entity as it is: a file could keep each of its values and those
+// of its parts, and it is drawn with finite numbers only, so that listing, plotting or moving it
+// never meets an infinite one.
+bool dvdbCanHold(DvDbEntity& entity);
 
 // Stands in the body of an entity class, for the four operations that each has its own form of.
 #define DV_DECLARE_ENTITY()                                 \

@@ -113,5 +113,8 @@ const DvEdCommand kCommands[] = {
 
 CommandOutcome dvedDrawEntity(std::unique_ptr<DvDbEntity> entity) {
   entity->setDatabaseDefaults(*dvCurrentDatabase());
-  return AppendToModelSpace(*dvCurrentDatabase(), std::move(entity)) ? kDone : kFailed;
+  const auto added = AppendToModelSpace(*dvCurrentDatabase(), std::move(entity));
+  // Such as a text of a style whose height, times its width factor, leaves the finite numbers.
+  if (added.status() == eInvalidInput) dvutPrintf(L"\nIt would be too large to draw.\n");
+  return added ? kDone : kFailed;
 }

@@ -28,8 +28,9 @@ CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
   auto reference = std::make_unique<DvDbBlockReference>(DvGePoint3d(), block);
   reference->transformBy(*placement);
   reference->setDatabaseDefaults(target);
-  return AppendToModelSpace(target, std::move(reference)) ? CommandOutcome::kDone
-                                                          : FailPlacement(path);
+  const auto added = AppendToModelSpace(target, std::move(reference));
+  if (added) return CommandOutcome::kDone;
+  return FailPlacement(path, added.status() == eInvalidInput ? kScaleOutOfRange : L"");
 }
 
 CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target) {

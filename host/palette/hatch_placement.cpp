@@ -47,5 +47,7 @@ CommandOutcome PlaceHatch(const CONTENT_DROP_DESCRIPTOR& descriptor, DvDbDatabas
   if (hatch->evaluateHatch() != eOk)
     return FailHatch(L"it would be too dense for so large an area");
   hatch->setDatabaseDefaults(target);
-  return AppendToModelSpace(target, std::move(hatch)) ? CommandOutcome::kDone : FailPlacement(path);
+  const auto added = AppendToModelSpace(target, std::move(hatch));
+  if (added.status() == eInvalidInput) return FailHatch(L"it would be too large to draw");
+  return added ? CommandOutcome::kDone : FailPlacement(path);
 }

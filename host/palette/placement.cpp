@@ -10,8 +10,6 @@ using Descriptor = CONTENT_DROP_DESCRIPTOR;
 
 namespace {
 
-constexpr std::wstring_view kScaleOutOfRange = L"Its scale is out of range.";
-
 // What a part of a block would inherit from a reference that has the current properties.
 void InheritCurrentProperties(DvDbEntity& entity, const DvDbDatabase& drawing) {
   if (entity.layer() == kLayerZero) entity.setLayer(drawing.clayer());

@@ -9,6 +9,9 @@
 // the way from the content's origin to its place. Nothing when the user cancels.
 std::optional<DvGeMatrix3d> PickPlacement(const CONTENT_DROP_DESCRIPTOR& descriptor);
 
+// Why content that its scale takes beyond what a drawing can hold is refused.
+inline constexpr std::wstring_view kScaleOutOfRange = L"Its scale is out of range.";
+
 // Prints that the file could not be used, and answers a failure.
 CommandOutcome FailPlacement(std::wstring_view file, std::wstring_view detail = {});
 

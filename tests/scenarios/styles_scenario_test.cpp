@@ -132,7 +132,7 @@ class DamagedNumbersScenario : public Scenario {
     Drav(
         "palette p.dtc\nopen kinds.dwg\ndrop-entities 1 2 3 4 5\nadd command Dims\n"
         "set Dims CommandMacro=^C^C_LINE TextStyle=Notes DimStyle=Plans Layer=Pipes\n"
-        "open door.dwg\ndrop-entities 2\nset Door Width=830.5 Swing=1.25\nsave-palette");
+        "open door.dwg\ndrop-entities 2\nset Door Width=830.5 Swing=1.25 Scale=1.5\nsave-palette");
   }
 
   // The palette with each number that has decimals replaced.
@@ -146,25 +146,28 @@ class DamagedNumbersScenario : public Scenario {
 };
 
 TEST_F(DamagedNumbersScenario, ClicksLeaveADrawingThatSavesOpensAndListsNumbers) {
+  const std::string clicks[] = {
+      "Line 0,0 10,0", "Paragraph 0,0 10,10", "Table 0,0", "Multileader 0,0 10,10",
+      "A-A 0,0 10,0",  "Dims 0,0 1,0",        "Door 5,5"};
   for (const std::string number : {"nan", "inf", "-inf", "1e308", "1e-320"}) {
     WriteDamagedPalette(number);
-    const std::string listed = Drav(
-        "palette q.dtc\nnew\nclick Line 0,0 10,0\nclick Paragraph 0,0 10,10\nclick Table 0,0\n"
-        "click Multileader 0,0 10,10\nclick A-A 0,0 10,0\nclick Dims 0,0 1,0\nsave out.dwg\n"
-        "open out.dwg\nlist\nlist layers\nlist linetypes\nlist textstyles\nlist dimstyles\n"
-        "list tablestyles\nlist mleaderstyles");
-    EXPECT_THAT(listed, Not(HasSubstr("nan"))) << number;
-    // The host draws a multileader of the largest sizes with infinite extents, which are not kept.
-    if (number != "1e308") {
-      EXPECT_THAT(listed, Not(HasSubstr("inf"))) << number;
-    }
-
-    // A kept value of a dynamic block that is no number refuses the tool, and nothing else.
-    const ProcessResult door = TryDrav("palette q.dtc\nnew\nclick Door 5,5\nsave door.dwg");
-    if (door.status == 0) {
-      Drav("open door.dwg");
-    } else {
-      EXPECT_THAT(door.errors, HasSubstr("could not be run")) << number;
+    for (const std::string& click : clicks) {
+      const ProcessResult run = TryDrav(
+          "palette q.dtc\nnew\nclick " + click +
+          "\nsave out.dwg\nopen out.dwg\nlist\nlist layers\nlist linetypes\nlist textstyles\n"
+          "list dimstyles\nlist tablestyles\nlist mleaderstyles");
+      // The largest sizes times a scale, and the largest scale times a door, leave the finite
+      // numbers; every other value passes, or takes its default.
+      const bool tooLarge =
+          number == "1e308" && (click.starts_with("Multileader") || click.starts_with("Door"));
+      if (tooLarge) {
+        EXPECT_THAT(run.errors, HasSubstr("could not be run")) << click;
+        EXPECT_THAT(run.out, ContainsRegex("too large to draw|scale is out of range")) << click;
+      } else {
+        EXPECT_EQ(run.status, 0) << number << " " << click << ": " << run.errors;
+        EXPECT_THAT(run.out, AllOf(Not(HasSubstr("nan")), Not(HasSubstr("inf"))))
+            << number << " " << click;
+      }
     }
   }
 }

@@ -54,7 +54,9 @@ TEST(Cloning, CopiesBringWhatTheTargetLacksAndUseWhatItHas) {
 TEST(Cloning, CopyThatTheScaleTakesBeyondWhatADrawingCanHoldIsRefused) {
   const auto source = DrawingFrom(R"(
     <Block name="Chair"><AttributeDefinition tag="NO"/></Block>
+    <Block name="Wall"><Line end="10,0"/></Block>
     <Line start="1,0" end="2,0"/>
+    <BlockReference block="Wall"/>
     <BlockReference block="Chair" scale="25.4"/>
     <BlockReference block="Chair" position="0,0"><Attribute tag="NO" position="3,0"/></BlockReference>)");
   const std::pair<double, ErrorStatus> cases[] = {{1e300, eOk}, {1e308, eInvalidInput}};

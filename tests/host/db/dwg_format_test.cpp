@@ -86,7 +86,9 @@ TEST(DwgFormat, ErasedObjectsAndReferencesToThemAreNotSaved) {
 TEST(DwgFormat, ValueThatCouldNotBeReadAgainIsNotSaved) {
   const ScratchFolder folder;
   DvDbDatabase database;
-  ASSERT_TRUE(AppendToModelSpace(database, std::make_unique<DvDbCircle>(DvGePoint3d(), HUGE_VAL)));
+  // Past the check of new entities in model space, as a fault of the host's own could get.
+  ASSERT_TRUE(OpenModelSpace(database, kForWrite)
+                  ->appendDvDbEntity(std::make_unique<DvDbCircle>(DvGePoint3d(), HUGE_VAL)));
   EXPECT_EQ(database.saveAs(L"out.dwg"), eInvalidInput);
   EXPECT_FALSE(PathFileExistsW(L"out.dwg"));
 }

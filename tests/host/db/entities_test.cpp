@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "host/db/block_record.h"
 #include "host/db/block_reference.h"
+#include "host/db/text.h"
 #include "host/db/units.h"
 #include "tests/support/drawings.h"
 
@@ -53,6 +55,39 @@ TEST(Entities, ReferenceShowsAndMovesItsAttributesInPlaceOfTheirDefinitions) {
   OpenForWrite<DvDbEntity>(ModelSpaceIds(*database)[0])
       ->transformBy(DvGeMatrix3d::scaling(DvGeScale3d::uniform(2), {-1, -1}));
   EXPECT_THAT(Outline(*database), ElementsAre("insert 1,1,17,23"));
+}
+
+TEST(Entities, ModelSpaceKeepsLargeNumbersButNothingThatIsDrawnWithInfiniteOnes) {
+  struct Case {
+    double height;
+    std::wstring_view words;
+    bool kept;
+  };
+  // A text is 0.7 of its height wide for each letter.
+  const Case cases[] = {{1e300, L"abcd", true}, {1e308, L"a", true}, {1e308, L"abcd", false}};
+  for (const auto& [height, words, kept] : cases) {
+    const auto database = DrawingFrom("");
+    auto text = std::make_unique<DvDbText>();
+    text->setHeight(height);
+    text->setTextString(words);
+    const auto added = AppendToModelSpace(*database, std::move(text));
+    EXPECT_EQ(added.status(), kept ? eOk : eInvalidInput) << height;
+    ASSERT_EQ(ModelSpaceIds(*database).size(), kept ? 1 : 0) << height;
+    if (kept) {
+      EXPECT_EQ(Peek<DvDbText>(ModelSpaceIds(*database)[0])->height(), height);
+    }
+  }
+}
+
+TEST(Entities, ReferenceShrunkToTheSmallestNumbersKeepsItsTurn) {
+  const auto database = DrawingFrom(R"(<Block name="B"><Line end="1,0"/></Block>
+                     <BlockReference block="B" rotation="0.5"/>)");
+  const auto reference = OpenForWrite<DvDbBlockReference>(ModelSpaceIds(*database)[0]);
+  constexpr double kTiny = 1e-310;  // below the smallest number of full precision
+  reference->transformBy(DvGeMatrix3d::scaling(DvGeScale3d::uniform(kTiny)));
+  EXPECT_NEAR(reference->rotation(), 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(reference->scaleFactors().sx / kTiny, 1);
+  EXPECT_TRUE(dvdbCanHold(*reference));
 }
 
 TEST(Units, EverydayRatiosAreExact) {
