@@ -131,7 +131,7 @@ class DamagedNumbersScenario : public Scenario {
       </Drawing>)");
     Drav(
         "palette p.dtc\nopen kinds.dwg\ndrop-entities 1 2 3 4 5\nadd command Dims\n"
-        "set Dims CommandMacro=^C^C_LINE TextStyle=Notes DimStyle=Plans Layer=Pipes\n"
+        "set Dims CommandMacro=^C^C_DIMENSION TextStyle=Notes DimStyle=Plans Layer=Pipes\n"
         "open door.dwg\ndrop-entities 2\nset Door Width=830.5 Swing=1.25 Scale=1.5\nsave-palette");
   }
 
@@ -159,7 +159,8 @@ TEST_F(DamagedNumbersScenario, ClicksLeaveADrawingThatSavesOpensAndListsNumbers)
       // The largest sizes times a scale, and the largest scale times a door, leave the finite
       // numbers; every other value passes, or takes its default.
       const bool tooLarge =
-          number == "1e308" && (click.starts_with("Multileader") || click.starts_with("Door"));
+          number == "1e308" && (click.starts_with("Multileader") || click.starts_with("Dims") ||
+                                click.starts_with("Door"));
       if (tooLarge) {
         EXPECT_THAT(run.errors, HasSubstr("could not be run")) << click;
         EXPECT_THAT(run.out, ContainsRegex("too large to draw|scale is out of range")) << click;
