@@ -123,7 +123,8 @@ class DamagedNumbersScenario : public Scenario {
         </Dictionary>
         <Line end="10,0" layer="Pipes"/>
         <MText style="Notes" text="hello" position="0,5"/>
-        <Table style="Ledger"><Column width="2.5"/><Row height="0.75"/></Table>
+        <Table style="Ledger"><Column width="2.5"/><Column width="1.5"/><Row height="0.75"/>
+        </Table>
         <MLeader style="Keys" text="note"><Vertex value="0,0"/> <Vertex value="10,15"/></MLeader>
         <Section name="A-A" start="0,-20" end="70,-20" type="2">
           <Flat><Fill hatched="true" pattern="BRICK" hatchScale="2.5"/></Flat>
@@ -156,14 +157,15 @@ TEST_F(DamagedNumbersScenario, ClicksLeaveADrawingThatSavesOpensAndListsNumbers)
           "palette q.dtc\nnew\nclick " + click +
           "\nsave out.dwg\nopen out.dwg\nlist\nlist layers\nlist linetypes\nlist textstyles\n"
           "list dimstyles\nlist tablestyles\nlist mleaderstyles");
-      // The largest sizes times a scale, and the largest scale times a door, leave the finite
-      // numbers; every other value passes, or takes its default.
-      const bool tooLarge =
-          number == "1e308" && (click.starts_with("Multileader") || click.starts_with("Dims") ||
-                                click.starts_with("Door"));
+      // The largest sizes times a scale, two of the widest columns and the largest scale times a
+      // door leave the finite numbers; every other value passes, or takes its default.
+      const bool tooLarge = number == "1e308" && !click.starts_with("Line") &&
+                            !click.starts_with("Paragraph") && !click.starts_with("A-A");
       if (tooLarge) {
         EXPECT_THAT(run.errors, HasSubstr("could not be run")) << click;
-        EXPECT_THAT(run.out, ContainsRegex("too large to draw|scale is out of range")) << click;
+        EXPECT_THAT(run.out, ContainsRegex("too large to draw|scale is out of range|"
+                                           "table could not be made"))
+            << click;
       } else {
         EXPECT_EQ(run.status, 0) << number << " " << click << ": " << run.errors;
         EXPECT_THAT(run.out, AllOf(Not(HasSubstr("nan")), Not(HasSubstr("inf"))))
