@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "platform/files/native_path.h"
 #include "platform/files/path.h"
 #include "platform/last_error.h"
 #include "platform/text/encoding.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -132,6 +135,42 @@ bool WriteAll(const FileHandle& file, std::string_view content) {
   return true;
 }
 
+// Renaming a draft into place is a single step only beside its target, so the draft lies there.
+constexpr std::string_view kDraftExtension = ".new";
+constexpr int kDraftTokenDigits = 8;
+// A clash is already unlikely once; this many in a row would mean that something else is wrong.
+constexpr int kMostDraftAttempts = 100;
+// What nearly every file system takes, for one that does not say.
+constexpr long kCommonLongestName = 255;
+
+// A name of its own for each attempt, as long as the target's allows: so that a draft left behind
+// by a killed process with the same id never stands in the way, and a target whose name is as long
+// as the file system takes can still have one.
+std::string DraftName(const std::string& target) {
+  static thread_local std::mt19937 random(std::random_device{}());
+  char token[kDraftTokenDigits + 2];
+  std::snprintf(token, sizeof token, ".%08x", static_cast<unsigned>(random()));
+  const std::string suffix = token + std::string(kDraftExtension);
+
+  const size_t start = target.rfind('/') + 1;
+  const std::string folder = target.substr(0, start);
+  const long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const size_t room = (longest > 0 ? longest : kCommonLongestName) - suffix.size();
+  size_t kept = std::min(target.size() - start, room);
+  // Cut between characters, not inside one.
+  while (kept > 0 && (target[start + kept] & 0xC0) == 0x80) --kept;
+  return folder + target.substr(start, kept) + suffix;
+}
+
+FileHandle CreateDraft(const std::string& target, std::string& draft) {
+  for (int attempt = 0; attempt < kMostDraftAttempts; ++attempt) {
+    draft = DraftName(target);
+    FileHandle file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file || errno != EEXIST) return file;
+  }
+  return FileHandle();
+}
+
 // Writing through a symbolic link replaces the file that it names, not the link.
 std::string FollowLinks(const std::string& path) {
   std::error_code error;
@@ -204,6 +243,14 @@ CStringArray FindFilesW(std::wstring_view folder) {
   return names;
 }
 
+CString GetFinalPathNameW(std::wstring_view path) {
+  const auto native = Locate(path);
+  std::error_code error;
+  const std::filesystem::path real =
+      native ? std::filesystem::weakly_canonical(*native, error) : std::filesystem::path();
+  return GetFullPathNameW(native && !error ? FromUtf8(real.native()) : CString(path));
+}
+
 bool DeleteFileW(std::wstring_view path) {
   const auto native = Locate(path);
   return native && (unlink(native->c_str()) == 0 || FailWithErrno(errno, *native));
@@ -259,8 +306,8 @@ bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability
   // A file that is locked, protected or not a file at all is not ours to replace.
   if (replacing && !CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ)) return false;
 
-  const std::string draft = target + '.' + std::to_string(getpid()) + ".new";
-  const FileHandle file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  std::string draft;
+  const FileHandle file = CreateDraft(target, draft);
   if (!file) return FailWithErrno(errno, draft);
   if ((!replacing || fchmod(file.Descriptor(), old.st_mode) == 0) && WriteAll(file, content) &&
       (durability == Durability::kTemporary || fsync(file.Descriptor()) == 0) &&
@@ -270,6 +317,34 @@ bool WriteWholeFile(std::wstring_view path, std::string_view content, Durability
   FailWithErrno();
   unlink(draft.c_str());
   return false;
+}
+
+std::optional<CString> WriteNewFileW(std::wstring_view path, std::string_view content,
+                                     const std::function<bool(const CString& name)>& isTaken,
+                                     size_t firstNumber) {
+  const CString folder = PathRemoveFileSpecW(path);
+  const CString name = PathFindFileNameW(path);
+  CString candidate = name;
+  for (size_t number = firstNumber;; ++number) {
+    if (!isTaken || !isTaken(candidate)) {
+      const CString created = PathAppendW(folder, candidate);
+      const auto native = Locate(created);
+      if (!native) return std::nullopt;
+      // Exclusive creation neither opens a file that is there nor follows a link.
+      const FileHandle file(open(native->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (file) {
+        if (WriteAll(file, content) && fsync(file.Descriptor()) == 0) return created;
+        FailWithErrno(errno, *native);
+        unlink(native->c_str());
+        return std::nullopt;
+      }
+      if (errno != EEXIST) {
+        FailWithErrno(errno, *native);
+        return std::nullopt;
+      }
+    }
+    candidate = Format(L"%s-%d%s", PathRemoveExtensionW(name), number, PathFindExtensionW(name));
+  }
 }
 
 CString GetTempPathW() { return TemporaryFolder().Path(); }

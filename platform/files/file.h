@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +59,9 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second);
 bool PathFileExistsW(std::wstring_view path);
 // A folder that is not there fails as a missing folder, not as a missing file.
 bool PathIsDirectoryW(std::wstring_view path);
+// The file that a path really is, with every symbolic link on the way followed, as far as the
+// path leads to something that exists.
+CString GetFinalPathNameW(std::wstring_view path);
 // The names of the files in a folder, in no order.
 CStringArray FindFilesW(std::wstring_view folder);
 bool DeleteFileW(std::wstring_view path);
@@ -73,8 +77,19 @@ std::optional<std::string> ReadWholeFile(std::wstring_view path);
 enum class Durability { kFlushed, kTemporary };
 
 // Writes a new file and renames it into place, so the path holds the old or the new content whole.
+// The draft has a name of its own for each attempt, so one that a killed process left behind is
+// never in the way.
 bool WriteWholeFile(std::wstring_view path, std::string_view content,
                     Durability durability = Durability::kFlushed);
+
+// Writes a file that did not exist before, so that it can be nobody else's: under the name of
+// `path`, or, while a file has that name or `isTaken` refuses it, under the name numbered from
+// `firstNumber` on ("Door-1.dwg"). Each name is claimed by creating the file, never by looking
+// first, and a symbolic link counts as a file that is there. The content is flushed; a file that
+// cannot be written whole is removed. Answers the new file's path.
+std::optional<CString> WriteNewFileW(std::wstring_view path, std::string_view content,
+                                     const std::function<bool(const CString& name)>& isTaken = {},
+                                     size_t firstNumber = 1);
 
 // A folder that is private to this process and is removed when the process ends. When it cannot be
 // made, every file in it fails for the reason that it could not.
@@ -95,6 +110,8 @@ class TemporaryFile {
   }
 
   const CString& Path() const { return path_; }
+  // The file stays, and is no longer this one's.
+  void Keep() { path_ = {}; }
 
  private:
   CString path_;

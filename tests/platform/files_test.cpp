@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -15,6 +16,15 @@
 #include "tests/support/scratch_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The names of the files in the scratch folder, in order.
+std::set<std::string> Listing() {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
+  return names;
+}
 
 TEST(Files, PathTextsFollowTheWindowsRules) {
   EXPECT_EQ(GetFullPathNameW(L"/a/./b\\..\\c.dwg"), L"C:\\a\\c.dwg");
@@ -75,6 +85,67 @@ TEST(Files, UnsharedFileKeepsReadersAndWritersOut) {
     EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   }
   EXPECT_EQ(ReadWholeFile(path), "old");
+}
+
+TEST(Files, LeftoverDraftNeverStandsInTheWay) {
+  const ScratchFolder folder;
+  folder.Write(L"plan.dwg", "old");
+  // What a killed process of this id left behind, as the draft's name once was.
+  const std::string leftover = "plan.dwg." + std::to_string(getpid()) + ".new";
+  folder.Write(FromUtf8(leftover), "half");
+  for (int save = 0; save < 20; ++save) ASSERT_TRUE(WriteWholeFile(L"plan.dwg", "new"));
+  EXPECT_EQ(folder.Read(L"plan.dwg"), "new");
+  EXPECT_EQ(Listing(), (std::set<std::string>{"plan.dwg", leftover}));
+}
+
+TEST(Files, FileWhoseNameIsAsLongAsTheFileSystemTakesIsReplacedWhole) {
+  const ScratchFolder folder;
+  const size_t longest = pathconf(".", _PC_NAME_MAX);
+  std::string accented;
+  while (accented.size() + 2 <= longest) accented += "\xc3\xa9";
+  for (const std::string& name : {std::string(247, 'a'), std::string(longest, 'b'), accented}) {
+    SCOPED_TRACE(name.size());
+    ASSERT_TRUE(WriteWholeFile(FromUtf8(name), "old"));
+    ASSERT_TRUE(WriteWholeFile(FromUtf8(name), "new"));
+    EXPECT_EQ(folder.Read(FromUtf8(name)), "new");
+  }
+  EXPECT_EQ(Listing().size(), 3U);
+}
+
+TEST(Files, NewFileTakesANumberedNameRatherThanReplaceAnother) {
+  const ScratchFolder folder;
+  folder.Write(L"Beam.dwg", "first");
+  folder.Write(L"beam-1.DWG", "second");
+  fs::create_symlink("/nowhere/at/all", "Beam-2.dwg");
+  fs::create_symlink("Beam.dwg", "Beam-3.dwg");
+  const auto isTaken = [](const CString& name) { return name == L"Beam-4.dwg"; };
+  EXPECT_EQ(WriteNewFileW(L"Beam.dwg", "third", isTaken), L"Beam-5.dwg");
+  EXPECT_EQ(folder.Read(L"Beam-5.dwg"), "third");
+  EXPECT_EQ(folder.Read(L"Beam.dwg"), "first");
+  EXPECT_TRUE(fs::is_symlink("Beam-2.dwg"));
+  EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fourth", {}, 7), L"Column.dwg");
+  EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fifth", {}, 7), L"Column-7.dwg");
+}
+
+TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
+  const ScratchFolder folder;
+  for (int operation = 1; operation <= 3; ++operation) {
+    const FileFault fault(operation, {folder.Native()});
+    EXPECT_FALSE(WriteNewFileW(L"Beam.dwg", "content")) << fault.Victim();
+    EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
+  }
+  EXPECT_TRUE(Listing().empty());
+  EXPECT_FALSE(WriteNewFileW(L"missing\\Beam.dwg", "content"));
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(Files, FinalPathFollowsEveryLink) {
+  const ScratchFolder folder;
+  folder.Write(L"real/plan.dtc", "palette");
+  fs::create_directory_symlink("real", "linked");
+  fs::create_symlink("../real/plan.dtc", "real/alias.dtc");
+  EXPECT_EQ(GetFinalPathNameW(L"linked\\alias.dtc"), folder.Path(L"real\\plan.dtc"));
+  EXPECT_EQ(GetFinalPathNameW(L"linked\\new\\plan.dtc"), folder.Path(L"real\\new\\plan.dtc"));
 }
 
 TEST(Files, DevicesAndFoldersAreNotRead) {
