@@ -1,10 +1,14 @@
 #include "host/catalog/catalog_item.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "host/catalog/catalog_manager.h"
 #include "host/util/utilities.h"
 #include "host/util/xml_functions.h"
 #include "platform/files/file.h"
 #include "platform/files/native_path.h"
+#include "platform/last_error.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_text.h"
 
@@ -67,32 +71,76 @@ std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view pat
     return refuse(Format(L"%s:%d: this is not a palette", path, parsed.root->Line()));
   }
   auto root = FromNode(parsed.root);
-  root->folder_ = PathRemoveFileSpecW(GetFullPathNameW(path));
+  // Pictures lie beside the file that the palette really is, not beside a link to it.
+  root->file_ = GetFinalPathNameW(path);
+  root->folder_ = PathRemoveFileSpecW(root->file_);
+  root->files_ = root->CollectFiles();
   return root;
 }
 
-bool DvTcCatalogItem::SaveToFile(std::wstring_view path) {
-  const CString folder = PathRemoveFileSpecW(GetFullPathNameW(path));
-  if (!PathIsDirectoryW(folder)) return false;
+bool DvTcCatalogItem::SaveToFile(std::wstring_view path, CString* refusal) {
+  const auto refuse = [&](CString reason) {
+    if (refusal) *refusal = std::move(reason);
+    return false;
+  };
+  const CString file = GetFinalPathNameW(path);
+  const CString folder = PathRemoveFileSpecW(file);
+  if (!PathIsDirectoryW(folder)) return refuse(SystemErrorText(GetLastError()));
   std::vector<DvTcCatalogItem*> items;
   CollectItems(items);
   const RememberedFolders remembered;
-  DvTcImageList::FileNames own, taken;
-  if (folder == folder_) {
-    for (const DvTcCatalogItem* item : items) DvTcImageList::CollectWrittenFiles(*item->node_, own);
-  }
-  for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(folder, taken);
+  // Another file gets copies of every picture, as a later save of either must not change the
+  // other's.
+  const bool sameFile = file == file_;
+  DvTcImageList::FileNames taken;
   for (DvTcCatalogItem* item : items) {
-    if (!item->images_->WriteFiles(folder, taken, own)) return false;
+    DvTcImageList& images = item->GetImageList();
+    if (CString unreadable; !sameFile && !images.LoadImages(&unreadable)) return refuse(unreadable);
+    images.ClaimFiles(taken);
+  }
+
+  // The new pictures go in under new names, the file is renamed into place, and only then do the
+  // pictures that it no longer names go. Until then, a failure takes away what was written.
+  std::vector<TemporaryFile> written;
+  const auto abandon = [&](CString reason) {
+    for (DvTcCatalogItem* item : items) {
+      item->images_->EndSave(false, folder);
+      item->images_->WriteElements(*item->node_);
+    }
+    return refuse(std::move(reason));
+  };
+  for (DvTcCatalogItem* item : items) {
+    if (CString reason; !item->images_->WriteFiles(folder, taken, written, reason))
+      return abandon(reason);
     item->images_->WriteElements(*item->node_);
   }
+  if (!WriteWholeFile(path, WriteXml(*node_))) return abandon(SystemErrorText(GetLastError()));
+
+  for (TemporaryFile& image : written) image.Keep();
+  for (DvTcCatalogItem* item : items) item->images_->EndSave(true, folder);
+  DvTcImageList::FileNames files = CollectFiles();
+  if (sameFile) {
+    DvTcImageList::FileNames unnamed;
+    std::ranges::set_difference(files_, files, std::inserter(unnamed, unnamed.end()), LessNoCase());
+    DvTcImageList::RemoveFiles(folder, unnamed);
+  }
+  files_ = std::move(files);
+  file_ = file;
   folder_ = folder;
-  return WriteWholeFile(path, WriteXml(*node_));
+  return true;
 }
 
 void DvTcCatalogItem::CollectItems(std::vector<DvTcCatalogItem*>& items) {
   items.push_back(this);
   for (const auto& child : children_) child->CollectItems(items);
+}
+
+DvTcImageList::FileNames DvTcCatalogItem::CollectFiles() {
+  std::vector<DvTcCatalogItem*> items;
+  CollectItems(items);
+  DvTcImageList::FileNames files;
+  for (DvTcCatalogItem* item : items) item->GetImageList().CollectFiles(files);
+  return files;
 }
 
 DvTcImageList& DvTcCatalogItem::GetImageList() {

@@ -28,8 +28,10 @@ class DvTcCatalogItem {
   // Null when the file cannot be used; `refusal` then says "file:line: why".
   static std::unique_ptr<DvTcCatalogItem> FromFile(std::wstring_view path,
                                                    CString* refusal = nullptr);
-  // Writes the whole tree of a root item, and before that the pictures that have changed.
-  bool SaveToFile(std::wstring_view path);
+  // Writes the whole tree of a root item, and before that the pictures that have changed, so that
+  // the file and every picture that it names are all old or all new. A save to another file
+  // copies every picture. False when it cannot; `refusal` then says why.
+  bool SaveToFile(std::wstring_view path, CString* refusal = nullptr);
 
   DvTcCatalogItem(const DvTcCatalogItem&) = delete;
   DvTcCatalogItem& operator=(const DvTcCatalogItem&) = delete;
@@ -80,12 +82,16 @@ class DvTcCatalogItem {
 
   const CString& Folder() const { return parent_ ? parent_->Folder() : folder_; }
   void CollectItems(std::vector<DvTcCatalogItem*>& items);
+  // The picture files that the tree names.
+  DvTcImageList::FileNames CollectFiles();
 
   XmlNode node_;
   GUID id_;
   DvTcCatalogItem* parent_ = nullptr;
-  DvTcScheme* scheme_ = nullptr;  // of a root
-  CString folder_;                // of a root
+  DvTcScheme* scheme_ = nullptr;    // of a root
+  CString folder_;                  // of a root
+  CString file_;                    // of a root: the file that it was read from or saved to
+  DvTcImageList::FileNames files_;  // of a root: the pictures that its file names
   std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
 };
 

@@ -5,6 +5,7 @@
 #include "host/imaging/image_files.h"
 #include "host/util/xml_functions.h"
 #include "platform/files/file.h"
+#include "platform/last_error.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 
@@ -19,19 +20,27 @@ bool IsFileBesideCatalog(const DVTC_IMAGE_INFO& info) {
          std::ranges::count(PathComponents(file), L"..") == 0;
 }
 
-// A file of the folder that the catalog does not refer to belongs to another catalog.
-CString ClaimFreeName(const CString& file, std::wstring_view folder,
-                      DvTcImageList::FileNames& taken, const DvTcImageList::FileNames& own) {
-  const auto isFree = [&](const CString& name) {
-    return (own.contains(name) || !PathFileExistsW(PathAppendW(folder, name))) &&
-           taken.insert(name).second;
-  };
-  CString name = file;
-  // Starting from the count finds a free number at once, however many namesakes there are.
-  for (size_t number = std::max<size_t>(taken.size(), 1); !isFree(name); ++number) {
-    name = Format(L"%s-%d%s", PathRemoveExtensionW(file), number, PathFindExtensionW(file));
+// A folder in the way that is a link could lead a file out of the catalog's folder.
+bool LiesInside(std::wstring_view folder, std::wstring_view path) {
+  const CString top = GetFinalPathNameW(folder);
+  const CString real = GetFinalPathNameW(path);
+  return real == top || real.View().starts_with(top.View().ends_with(L'\\') ? top : top + L"\\");
+}
+
+// The picture in a file of a new name; the reason for a failure is left in GetLastError.
+std::optional<CString> WriteNewImageFile(const HvImage& image, std::wstring_view folder,
+                                         const CString& path,
+                                         const std::function<bool(const CString&)>& isTaken,
+                                         size_t firstNumber) {
+  const CString imageFolder = PathRemoveFileSpecW(path);
+  if (!LiesInside(folder, imageFolder)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return std::nullopt;
   }
-  return name;
+  const auto content = HvEncodeImage(image, PathFindExtensionW(path));
+  if (!content) SetLastError(ERROR_GEN_FAILURE);
+  if (!content || !CreateDirectoryW(imageFolder)) return std::nullopt;
+  return WriteNewFileW(path, *content, isTaken, firstNumber);
 }
 
 }  // namespace
@@ -89,37 +98,73 @@ int DvTcImageList::Add(const DVTC_IMAGE_INFO& info, DvTcImage image) {
   return GetImageCount() - 1;
 }
 
-void DvTcImageList::LoadImages() {
-  for (auto& [info, image] : entries_) {
-    if (!image.IsImageLoaded() && IsFileBesideCatalog(info))
-      image.Load(PathAppendW(folder_, info.File()));
+bool DvTcImageList::LoadImages(CString* refusal) {
+  bool loaded = true;
+  for (auto& [info, image, written] : entries_) {
+    if (image.IsImageLoaded() || !IsFileBesideCatalog(info)) continue;
+    const auto content = ReadWholeFile(PathAppendW(folder_, info.File()));
+    if (content ? image.Load(HvDecodeImage(*content)) : image.Load(std::nullopt)) continue;
+    if (refusal && loaded) {
+      *refusal = Format(L"the image %s cannot be read: %s", info.File(),
+                        content ? CString(L"it is no picture") : SystemErrorText(GetLastError()));
+    }
+    loaded = false;
   }
+  return loaded;
 }
 
-void DvTcImageList::ClaimFiles(std::wstring_view folder, FileNames& taken) {
-  if (folder_ != folder) LoadImages();
-  for (const auto& [info, image] : entries_) {
+void DvTcImageList::ClaimFiles(FileNames& taken) const {
+  for (const auto& [info, image, written] : entries_) {
     if (!image.IsImageLoaded()) taken.insert(info.File());
   }
 }
 
-bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken, const FileNames& own) {
-  for (auto& [info, image] : entries_) {
-    if (!image.IsImageLoaded() || !IsFileBesideCatalog(info)) continue;
-    info = {image.GetSize(), L"", ClaimFreeName(info.File(), folder, taken, own)};
-    const CString path = PathAppendW(folder, info.File());
-    if (!CreateDirectoryW(PathRemoveFileSpecW(path)) || !HvSaveImage(*image.GetBitmap(), path))
+bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken,
+                               std::vector<TemporaryFile>& written, CString& refusal) {
+  for (Entry& entry : entries_) {
+    if (!entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
+    const CString file = entry.info.File();
+    const CString subfolder = PathRemoveFileSpecW(file);
+    const auto isTaken = [&](const CString& name) {
+      return taken.contains(PathAppendW(subfolder, name));
+    };
+    // Starting from the count finds a free number at once, however many namesakes there are.
+    const std::optional<CString> created =
+        WriteNewImageFile(*entry.image.GetBitmap(), folder, PathAppendW(folder, file), isTaken,
+                          std::max<size_t>(taken.size(), 1));
+    if (!created) {
+      refusal = Format(L"%s: %s", file, SystemErrorText(GetLastError()));
       return false;
+    }
+    written.emplace_back(*created);
+    const CString name = PathAppendW(subfolder, PathFindFileNameW(*created));
+    taken.insert(name);
+    entry.written = DVTC_IMAGE_INFO(entry.image.GetSize(), L"", name);
   }
-  for (Entry& entry : entries_) entry.image = {};
-  folder_ = folder;
   return true;
 }
 
-void DvTcImageList::CollectWrittenFiles(const IXMLDOMNode& item, FileNames& files) {
-  for (const XmlNode& element : DvUt::GetChildNodes(&item, kImageElement)) {
-    const DVTC_IMAGE_INFO info = ReadImageInfo(element);
-    if (IsFileBesideCatalog(info)) files.insert(info.File());
+void DvTcImageList::EndSave(bool saved, std::wstring_view folder) {
+  for (Entry& entry : entries_) {
+    if (saved) {
+      if (entry.written) entry.info = *entry.written;
+      entry.image = {};
+    }
+    entry.written.reset();
+  }
+  if (saved) folder_ = folder;
+}
+
+void DvTcImageList::CollectFiles(FileNames& files) const {
+  for (const Entry& entry : entries_) {
+    if (IsFileBesideCatalog(entry.info)) files.insert(entry.info.File());
+  }
+}
+
+void DvTcImageList::RemoveFiles(std::wstring_view folder, const FileNames& files) {
+  for (const CString& file : files) {
+    const CString path = PathAppendW(folder, file);
+    if (LiesInside(folder, PathRemoveFileSpecW(path))) DeleteFileW(path);
   }
 }
 
@@ -127,5 +172,5 @@ void DvTcImageList::WriteElements(IXMLDOMNode& item) const {
   for (const XmlNode& element : DvUt::GetChildNodes(&item, kImageElement))
     item.RemoveChild(element);
   for (const Entry& entry : entries_)
-    WriteImageInfo(entry.info, DvUt::AddChildNode(&item, kImageElement));
+    WriteImageInfo(entry.written.value_or(entry.info), DvUt::AddChildNode(&item, kImageElement));
 }

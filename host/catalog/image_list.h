@@ -1,11 +1,13 @@
 // The pictures of a catalog item. Each is a file beside the catalog or a resource of some library.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
 
 #include "host/catalog/tc_image.h"
+#include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "platform/xml/xml_node.h"
 
@@ -52,22 +54,31 @@ class DvTcImageList {
   int Add(const DvTcImage& image) { return Add({image.GetSize(), L"", L""}, image); }
   void DeleteImage(int index) { entries_.erase(entries_.begin() + index); }
   void DeleteAllImages() { entries_.clear(); }
-  // Reads the files, so that the pictures can go with the item into another catalog.
-  void LoadImages();
+  // Reads the files, so that the pictures can go with the item into another catalog. False when
+  // one cannot be read; `refusal` then names it and says why.
+  bool LoadImages(CString* refusal = nullptr);
 
-  // Saving a catalog. The files that stay as they are claim their names first, so that two tools of
-  // one name never share a picture. Of the files already in the folder, a new picture may replace
-  // only those that the catalog's own file names (`own`): the others are another catalog's.
-  void ClaimFiles(std::wstring_view folder, FileNames& taken);
-  bool WriteFiles(std::wstring_view folder, FileNames& taken, const FileNames& own);
+  // Saving a catalog. The names of the files that stay as they are go into `taken` first, so that
+  // two tools of one name never share a picture. WriteFiles then puts each picture that has
+  // changed into a file of a new name, claimed by creating it: a file of another catalog, or one
+  // that a link leads to, is never written, and nothing is written outside `folder`. The files
+  // that it made are in `written`. The list stays as it was until EndSave tells whether the
+  // catalog's file now names the new ones.
+  void ClaimFiles(FileNames& taken) const;
+  bool WriteFiles(std::wstring_view folder, FileNames& taken, std::vector<TemporaryFile>& written,
+                  CString& refusal);
   void WriteElements(IXMLDOMNode& item) const;
-  // The files that an item's element names, as it was last read or written.
-  static void CollectWrittenFiles(const IXMLDOMNode& item, FileNames& files);
+  void EndSave(bool saved, std::wstring_view folder);
+  // The files beside the catalog that the list names.
+  void CollectFiles(FileNames& files) const;
+  // Files that a catalog in `folder` no longer names. A link among them goes, not what it leads to.
+  static void RemoveFiles(std::wstring_view folder, const FileNames& files);
 
  private:
   struct Entry {
     DVTC_IMAGE_INFO info;
-    DvTcImage image;  // once loaded, it is written at the next save
+    DvTcImage image;                         // once loaded, it is written at the next save
+    std::optional<DVTC_IMAGE_INFO> written;  // during a save, the file that now holds the image
   };
 
   CString folder_;

@@ -86,20 +86,25 @@ std::optional<HvImage> HvLoadImage(std::wstring_view path) {
   return image;
 }
 
-bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durability) {
+std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view extension) {
   const auto [width, height] = image.size();
   const void* pixels = image.pixels().data();
   std::string content;
   const bool encoded =
-      EqualsNoCase(PathFindExtensionW(path), L".bmp")
+      EqualsNoCase(extension, L".bmp")
           ? stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels)
           : stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0);
   // For a picture of any real size, the encoder fails only when it cannot have its memory.
   if (!encoded) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return false;
+    return std::nullopt;
   }
-  return WriteWholeFile(path, content, durability);
+  return content;
+}
+
+bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durability) {
+  const auto content = HvEncodeImage(image, PathFindExtensionW(path));
+  return content && WriteWholeFile(path, *content, durability);
 }
 
 std::optional<HvImage> LoadBitmapW(HMODULE library, std::wstring_view name) {

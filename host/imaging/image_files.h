@@ -15,7 +15,9 @@ std::wstring_view HvImageFormats();
 std::optional<HvImage> HvDecodeImage(std::string_view content);
 // A file that is read but holds no picture fails with ERROR_INVALID_DATA.
 std::optional<HvImage> HvLoadImage(std::wstring_view path);
-// A bitmap when the path ends in ".bmp", else a PNG file.
+// A bitmap when the extension is ".bmp", else a PNG file.
+std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view extension);
+// As HvEncodeImage, by the path's extension.
 bool HvSaveImage(const HvImage& image, std::wstring_view path,
                  Durability durability = Durability::kFlushed);
 

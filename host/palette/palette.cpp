@@ -32,8 +32,8 @@ void Palette::Save(std::wstring_view path) {
       dvutPrintf(L"\nKept as it was: %s.", WhyToolDoesNotLoad(*tool));
     }
   }
-  if (!root_->SaveToFile(path))
-    Refuse(L"cannot write %s: %s", path, SystemErrorText(GetLastError()));
+  if (CString refusal; !root_->SaveToFile(path, &refusal))
+    Refuse(L"cannot write %s: %s", path, refusal);
   path_ = GetFullPathNameW(path);
 }
 

@@ -24,7 +24,7 @@ const std::string kTooLong(300, 'x');
 const Refusal kRefusals[] = {
     {"a file where the images go", "touch Images", "",
      "palette p.dtc\ndrop house.png\nsave-palette",
-     "p.dtc: A name on the path is a file, not a folder"},
+     "p.dtc: Images\\house32.PNG: A name on the path is a file, not a folder"},
     {"a palette saved into a missing folder", "", "",
      "palette p.dtc\ndrop house.png\nsave-palette missing/p.dtc",
      "cannot write missing/p.dtc: The folder does not exist"},

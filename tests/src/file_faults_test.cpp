@@ -74,6 +74,7 @@ class Trial {
     for (const auto& file : fs::recursive_directory_iterator(folder_.Native())) {
       EXPECT_NE(file.path().extension(), ".new");
     }
+    EXPECT_EQ(ImagesNamed(), ImagesPresent());
     return outcome;
   }
 
@@ -103,6 +104,23 @@ class Trial {
   std::string TakeOutput() { return Comparable(std::exchange(output_, {}).str()); }
   std::string PaletteFile() const { return Comparable(folder_.Read(L"p.dtc")); }
 
+  // The palette's pictures: those that its file names, and those that are there.
+  std::set<std::string> ImagesNamed() const {
+    static const std::regex kImage(R"re(file="Images\\([^"]*)")re");
+    const std::string text = folder_.Read(L"p.dtc");
+    std::set<std::string> names;
+    for (std::sregex_iterator match(text.begin(), text.end(), kImage), end; match != end; ++match)
+      names.insert((*match)[1]);
+    return names;
+  }
+  std::set<std::string> ImagesPresent() const {
+    std::set<std::string> names;
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(folder_.Native() / "Images", missing))
+      names.insert(file.path().filename());
+    return names;
+  }
+
   // Without what differs from one trial to the next: the folder's name and the tools' ids.
   std::string Comparable(const std::string& text) const {
     static const std::regex kId(R"(\{[-0-9A-F]{36}\})");
@@ -116,15 +134,23 @@ class Trial {
   Session session_{output_, GetModuleFileNameW(nullptr)};
 };
 
-// Answers how many file operations the command has.
-int FailEachOperation(const std::string& preparation, const std::string& command) {
+enum class Retry { kNo, kYes };
+
+// Answers how many file operations the command has. A retry of a command that failed must do
+// what it would have done the first time.
+int FailEachOperation(const std::string& preparation, const std::string& command,
+                      Retry retry = Retry::kNo) {
   const Outcome clean = Trial(preparation).Run(command, 0);
   EXPECT_TRUE(clean.succeeded) << clean.printed;
   for (int operation = 1;; ++operation) {
-    const Outcome outcome = Trial(preparation).Run(command, operation);
+    Trial trial(preparation);
+    const Outcome outcome = trial.Run(command, operation);
     if (outcome.victim.empty()) return operation - 1;
     SCOPED_TRACE(command + " when this fails: " + outcome.victim + "\n" + outcome.printed);
     EXPECT_THAT(outcome.fileAfter, testing::AnyOf(outcome.fileBefore, clean.fileAfter));
+    if (retry == Retry::kYes && !outcome.succeeded) {
+      EXPECT_EQ(trial.Run(command, 0).fileAfter, clean.fileAfter);
+    }
 
     // Silence is right only where a second attempt made up for the failure.
     if (!outcome.succeeded || outcome.printed != clean.printed) continue;
@@ -146,7 +172,15 @@ TEST_P(FileFaults, ClickFailsCleanly) {
 }
 
 TEST_P(FileFaults, SaveLeavesTheOldPaletteOrTheNewOne) {
-  EXPECT_GT(FailEachOperation(afterDrop_, "save-palette"), 0);
+  EXPECT_GT(FailEachOperation(afterDrop_, "save-palette", Retry::kYes), 0);
+}
+
+// One tool is added and another's picture changes, so old pictures are to go and new ones to come.
+TEST(FileFaults, SaveThatChangesPicturesLeavesTheOldOnesOrTheNewOnes) {
+  EXPECT_GT(FailEachOperation("palette p.dtc\nopen furniture.dwg\ndrop-entities 1\nsave-palette\n"
+                              "drop-entities 2\nset 1 BlockName=Sofa\nnew",
+                              "save-palette", Retry::kYes),
+            0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, FileFaults, testing::ValuesIn(kTools),

@@ -1,0 +1,101 @@
+// What a palette's save does to its file and to the pictures beside it.
+#include "host/imaging/image_files.h"
+#include "platform/files/file.h"
+#include "platform/text/encoding.h"
+#include "tests/support/host_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+class PaletteFiles : public HostTest {
+ protected:
+  PaletteFiles() {
+    folder_.Write(L"parts.dwg", R"(<Drawing>
+      <Block name="Sofa"><Line start="0,0" end="4,1"/></Block>
+      <Block name="Lamp"><Circle radius="1"/></Block>
+      <BlockReference block="Sofa"/>
+      <BlockReference block="Lamp"/>
+    </Drawing>)");
+    folder_.Write(L"elsewhere/secret.png", "secret");
+    CreateDirectoryW(L"pal");
+  }
+
+  // The pictures that a palette's file names, as paths from the scratch folder.
+  std::vector<fs::path> ImagesNamedBy(const std::string& palette) {
+    const std::string text = folder_.Read(FromUtf8(palette));
+    std::vector<fs::path> files;
+    const std::string attribute = "file=\"Images\\";
+    for (size_t at = text.find(attribute); at != text.npos; at = text.find(attribute, at + 1)) {
+      const size_t start = at + attribute.size();
+      files.push_back(fs::path(palette).parent_path() / "Images" /
+                      text.substr(start, text.find('"', start) - start));
+    }
+    return files;
+  }
+
+  static bool IsPicture(const fs::path& file) {
+    return fs::is_regular_file(fs::symlink_status(file)) && HvLoadImage(FromUtf8(file.native()));
+  }
+};
+
+TEST_F(PaletteFiles, LinkInTheImagesFolderIsReplacedAndWhatItLeadsToStaysAsItWas) {
+  Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  // A folder from someone else: the sofa's picture, and the name that a lamp's would take, lead
+  // out of it.
+  fs::remove("pal/Images/Sofa32.PNG");
+  fs::create_symlink(folder_.Native() / "elsewhere/secret.png", "pal/Images/Sofa32.PNG");
+  fs::create_symlink(folder_.Native() / "elsewhere/secret.png", "pal/Images/Lamp32.PNG");
+  Run("set Sofa BlockName=Lamp\ndrop-entities 2\nsave-palette");
+
+  EXPECT_EQ(folder_.Read(L"elsewhere/secret.png"), "secret");
+  EXPECT_FALSE(fs::exists(fs::symlink_status("pal/Images/Sofa32.PNG")));
+  EXPECT_TRUE(fs::is_symlink("pal/Images/Lamp32.PNG"));
+  const std::vector<fs::path> named = ImagesNamedBy("pal/p.dtc");
+  EXPECT_EQ(named.size(), 4U);
+  EXPECT_THAT(named, Each(testing::Truly(IsPicture)));
+}
+
+TEST_F(PaletteFiles, ImagesFolderThatLeadsOutsideIsNotWrittenTo) {
+  fs::create_directory_symlink(folder_.Native() / "elsewhere", "pal/Images");
+  EXPECT_THAT(RunFailing("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc"),
+              HasSubstr("cannot write pal/p.dtc: Images\\Sofa32.PNG: Access is denied"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), {}), 1);
+  EXPECT_FALSE(fs::exists("pal/p.dtc"));
+}
+
+TEST_F(PaletteFiles, SaveToAnotherFileCopiesEveryImageOrNamesTheOneThatItCannotRead) {
+  Run("open parts.dwg\ndrop-entities 1 2\nsave-palette pal/p.dtc\nsave-palette pal/q.dtc");
+  const std::vector<fs::path> original = ImagesNamedBy("pal/p.dtc");
+  const std::vector<fs::path> copies = ImagesNamedBy("pal/q.dtc");
+  ASSERT_EQ(copies.size(), 4U);
+  EXPECT_THAT(copies, Each(AllOf(testing::Truly(IsPicture), Not(testing::AnyOfArray(original)))));
+
+  fs::remove(copies[1]);
+  const std::string lost = copies[1].filename();
+  EXPECT_THAT(RunFailing("palette pal/q.dtc\nsave-palette pal/r.dtc"),
+              HasSubstr("cannot write pal/r.dtc: the image Images\\" + lost +
+                        " cannot be read: The file does not exist"));
+  EXPECT_FALSE(fs::exists("pal/r.dtc"));
+}
+
+TEST_F(PaletteFiles, PaletteOpenedThroughALinkKeepsItsImagesBesideItsFile) {
+  Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  CreateDirectoryW(L"links");
+  fs::create_symlink(folder_.Native() / "pal/p.dtc", "links/p.dtc");
+  Run("palette links/p.dtc\nset Sofa BlockName=Lamp\nsave-palette");
+
+  EXPECT_TRUE(fs::is_symlink("links/p.dtc"));
+  EXPECT_FALSE(fs::exists("links/Images"));
+  const std::vector<fs::path> named = ImagesNamedBy("pal/p.dtc");
+  EXPECT_EQ(named.size(), 2U);
+  EXPECT_THAT(named, Each(testing::Truly(IsPicture)));
+  EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 2);
+}
+
+}  // namespace
