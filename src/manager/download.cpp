@@ -35,10 +35,11 @@ std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folde
     }
     return std::nullopt;
   }
+  // Two files of one name from different places must not take each other's place.
   const CString path = PathAppendW(folder, LocalNameOf(url));
-  if (!CreateDirectoryW(folder) || !CopyFileW(downloaded.Text(), path)) {
-    if (unwritten) *unwritten = FileNotWrittenMessage(path);
-    return std::nullopt;
-  }
-  return path;
+  const std::optional<std::string> content = ReadWholeFile(downloaded.Text());
+  std::optional<CString> copy;
+  if (content && CreateDirectoryW(folder)) copy = WriteNewFileW(path, *content);
+  if (!copy && unwritten) *unwritten = FileNotWrittenMessage(content ? path : downloaded.Text());
+  return copy;
 }

@@ -6,8 +6,8 @@
 #include "platform/text/cstring.h"
 #include "src/manager/messages.h"
 
-// Answers the path of the copy in `folder`, which replaces one of the same name. Whatever the URL
-// holds, that path is a file in that folder. A copy that cannot be written leaves in `unwritten`
-// the message that says why; a download that fails says nothing.
+// Answers the path of the copy in `folder`, a new file: when the URL's name is taken, it is
+// numbered. Whatever the URL holds, that path is a file in that folder. A copy that cannot be
+// written leaves in `unwritten` the message that says why; a download that fails says nothing.
 std::optional<CString> DvTcDownloadFile(const CString& url, const CString& folder,
                                         std::optional<ERROR_MESSAGE>* unwritten = nullptr);

@@ -3,7 +3,9 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class Download : public Scenario {
  protected:
@@ -25,6 +27,14 @@ TEST_F(Download, DroppedLinkBecomesAToolWhoseFileStaysInTheDownloadFolder) {
       Drav("drop " + server_.Url() + "/a/..%2F..%5CMy%20Beam.dwg\nclick \"My Beam\" 0,0\nlist"),
       HasSubstr("extents=0,0,3,4"));
   EXPECT_TRUE(Downloaded("My Beam.dwg"));
+}
+
+TEST_F(Download, DownloadsOfOneNameKeepTheirOwnFiles) {
+  const std::string out = Drav("drop " + server_.Url() + "/a/Beam.dwg " + server_.Url() +
+                               "/other/Beam.dwg\ntools\nclick Beam 0,0\nlist");
+  EXPECT_THAT(out, AllOf(HasSubstr("1 block Beam\n2 block Beam-1\n"), HasSubstr("extents=0,0,3,4"),
+                         Not(HasSubstr("extents=-2,-2,2,2"))));
+  EXPECT_TRUE(Downloaded("Beam.dwg") && Downloaded("Beam-1.dwg"));
 }
 
 TEST_F(Download, ToolWithAUrlFetchesItBeforeItRuns) {

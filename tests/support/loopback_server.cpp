@@ -25,6 +25,8 @@ void LoopbackServer::Serve(const FileHandle& client) {
   for (char byte; !request.ends_with("\r\n\r\n") && read(client.Descriptor(), &byte, 1) == 1;)
     request += byte;
   std::string reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Line start='0,0' end='3,4'/></Drawing>";
+  if (request.starts_with("GET /other/"))
+    reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Circle radius='2'/></Drawing>";
   if (request.starts_with("GET /missing")) reply = "HTTP/1.0 404 Not Found\r\n\r\n<Drawing/>";
   if (request.starts_with("GET /to-a-local-file"))
     reply = "HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n";

@@ -1,6 +1,6 @@
 // A web server on loopback for the tests of downloads. It serves one drawing for every path, but
-// for two that it treats as their names say: "/missing..." is not found, and "/to-a-local-file..."
-// is sent on to a local file.
+// for a few that it treats as their names say: "/other/..." is another drawing, "/missing..." is
+// not found, and "/to-a-local-file..." is sent on to a local file.
 #pragma once
 
 #include <string>
