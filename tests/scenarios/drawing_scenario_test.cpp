@@ -39,6 +39,14 @@ TEST_F(Scenario, SavedDrawingListsAsItWasOpened) {
   EXPECT_TRUE(dvdbGetPreviewBitmapFromDwg(L"copy.dwg"));
 }
 
+// Its name is 250 bytes long, so a draft of it cannot be named by adding to it.
+TEST_F(Scenario, DrawingWithANameNearTheLongestIsSavedAgain) {
+  const std::string name = std::string(246, 'p') + ".dwg";
+  folder_.Write(L"plan.dwg", kPlan);
+  Drav("open plan.dwg\nsave " + name + "\nopen " + name + "\nsave " + name);
+  EXPECT_EQ(Drav("open " + name + "\nlist"), Drav("open plan.dwg\nlist"));
+}
+
 TEST_F(Scenario, PlotShowsModelSpaceOnWhite) {
   folder_.Write(L"plan.dwg", kPlan);
   Drav("open plan.dwg\nplot plan.png");

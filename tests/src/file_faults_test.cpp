@@ -5,6 +5,7 @@
 #include "platform/files/native_path.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/host_test.h"
+#include "tests/support/palette_images.h"
 
 namespace {
 
@@ -106,11 +107,9 @@ class Trial {
 
   // The palette's pictures: those that its file names, and those that are there.
   std::set<std::string> ImagesNamed() const {
-    static const std::regex kImage(R"re(file="Images\\([^"]*)")re");
-    const std::string text = folder_.Read(L"p.dtc");
     std::set<std::string> names;
-    for (std::sregex_iterator match(text.begin(), text.end(), kImage), end; match != end; ++match)
-      names.insert((*match)[1]);
+    for (const fs::path& image : ImagesNamedBy(folder_.Native() / "p.dtc"))
+      names.insert(image.filename());
     return names;
   }
   std::set<std::string> ImagesPresent() const {

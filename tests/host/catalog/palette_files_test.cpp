@@ -3,6 +3,7 @@
 #include "platform/files/file.h"
 #include "platform/text/encoding.h"
 #include "tests/support/host_test.h"
+#include "tests/support/palette_images.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ class PaletteFiles : public HostTest {
     </Drawing>)");
     folder_.Write(L"elsewhere/secret.png", "secret");
     CreateDirectoryW(L"pal");
-  }
-
-  // The pictures that a palette's file names, as paths from the scratch folder.
-  std::vector<fs::path> ImagesNamedBy(const std::string& palette) {
-    const std::string text = folder_.Read(FromUtf8(palette));
-    std::vector<fs::path> files;
-    const std::string attribute = "file=\"Images\\";
-    for (size_t at = text.find(attribute); at != text.npos; at = text.find(attribute, at + 1)) {
-      const size_t start = at + attribute.size();
-      files.push_back(fs::path(palette).parent_path() / "Images" /
-                      text.substr(start, text.find('"', start) - start));
-    }
-    return files;
   }
 
   static bool IsPicture(const fs::path& file) {

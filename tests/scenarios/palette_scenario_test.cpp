@@ -1,0 +1,49 @@
+#include "tests/support/palette_images.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough rounds to have shown the clash every time, while the test stays short.
+constexpr int kRounds = 20;
+
+std::vector<std::string> Contents(const std::vector<fs::path>& files) {
+  std::vector<std::string> contents;
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return contents;
+}
+
+// Two people save palettes with a tool of one name, each of its own sofa, into one folder at once.
+TEST_F(Scenario, PalettesSavedAtOnceInOneFolderEachShowTheirOwnPicture) {
+  folder_.Write(L"round.dwg",
+                "<Drawing><Block name='Sofa'><Circle radius='1'/></Block>"
+                "<BlockReference block='Sofa'/></Drawing>");
+  folder_.Write(L"a.drav", "open ../furniture.dwg\ndrop-entities 2\nsave-palette a.dtc\n");
+  folder_.Write(L"b.drav", "open ../round.dwg\ndrop-entities 1\nsave-palette b.dtc\n");
+  const std::string drav = "'" + (BuildFolder() / "drav").string() + "'";
+  const std::string a = drav + " ../a.drav", b = drav + " ../b.drav";
+  const auto run = [&](const std::string& round, const std::string& both) {
+    fs::create_directory(round);
+    return Shell("cd " + round + " && (" + both + ")");
+  };
+  ASSERT_EQ(run("alone", a + " && " + b).status, 0);
+  const auto sofaOfA = Contents(ImagesNamedBy("alone/a.dtc"));
+  const auto sofaOfB = Contents(ImagesNamedBy("alone/b.dtc"));
+  ASSERT_EQ(sofaOfA.size(), 2U);
+  ASSERT_NE(sofaOfA, sofaOfB);
+
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string name = "together" + std::to_string(round);
+    const ProcessResult result = run(name, a + " & " + b + " && wait $!");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Contents(ImagesNamedBy(name + "/a.dtc")), sofaOfA);
+    EXPECT_EQ(Contents(ImagesNamedBy(name + "/b.dtc")), sofaOfB);
+  }
+}
+
+}  // namespace
