@@ -139,7 +139,7 @@ DvTcImageList::FileNames DvTcCatalogItem::CollectFiles() {
   std::vector<DvTcCatalogItem*> items;
   CollectItems(items);
   DvTcImageList::FileNames files;
-  for (DvTcCatalogItem* item : items) item->GetImageList().CollectFiles(files);
+  for (const DvTcCatalogItem* item : items) DvTcImageList::CollectFiles(*item->node_, files);
   return files;
 }
 

@@ -155,9 +155,10 @@ void DvTcImageList::EndSave(bool saved, std::wstring_view folder) {
   if (saved) folder_ = folder;
 }
 
-void DvTcImageList::CollectFiles(FileNames& files) const {
-  for (const Entry& entry : entries_) {
-    if (IsFileBesideCatalog(entry.info)) files.insert(entry.info.File());
+void DvTcImageList::CollectFiles(const IXMLDOMNode& item, FileNames& files) {
+  for (const XmlNode& element : DvUt::GetChildNodes(&item, kImageElement)) {
+    const DVTC_IMAGE_INFO info = ReadImageInfo(element);
+    if (IsFileBesideCatalog(info)) files.insert(info.File());
   }
 }
 

@@ -256,11 +256,6 @@ bool DeleteFileW(std::wstring_view path) {
   return native && (unlink(native->c_str()) == 0 || FailWithErrno(errno, *native));
 }
 
-bool CopyFileW(std::wstring_view from, std::wstring_view to) {
-  const auto content = ReadWholeFile(from);
-  return content && WriteWholeFile(to, *content);
-}
-
 bool CreateDirectoryW(std::wstring_view path) {
   const auto native = Locate(path);
   if (!native) return false;

@@ -65,7 +65,6 @@ CString GetFinalPathNameW(std::wstring_view path);
 // The names of the files in a folder, in no order.
 CStringArray FindFilesW(std::wstring_view folder);
 bool DeleteFileW(std::wstring_view path);
-bool CopyFileW(std::wstring_view from, std::wstring_view to);
 // Makes the missing folders above it too. One that exists already is a success.
 bool CreateDirectoryW(std::wstring_view path);
 
