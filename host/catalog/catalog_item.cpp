@@ -93,10 +93,8 @@ bool DvTcCatalogItem::SaveToFile(std::wstring_view path, CString* refusal) {
   // other's.
   const bool sameFile = file == file_;
   DvTcImageList::FileNames taken;
-  for (DvTcCatalogItem* item : items) {
-    DvTcImageList& images = item->GetImageList();
-    if (CString unreadable; !sameFile && !images.LoadImages(&unreadable)) return refuse(unreadable);
-    images.ClaimFiles(taken);
+  if (sameFile) {
+    for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(taken);
   }
 
   // The new pictures go in under new names, the file is renamed into place, and only then do the
@@ -104,20 +102,24 @@ bool DvTcCatalogItem::SaveToFile(std::wstring_view path, CString* refusal) {
   std::vector<TemporaryFile> written;
   const auto abandon = [&](CString reason) {
     for (DvTcCatalogItem* item : items) {
-      item->images_->EndSave(false, folder);
+      item->GetImageList().EndSave(false, folder);
       item->images_->WriteElements(*item->node_);
     }
     return refuse(std::move(reason));
   };
+  DvTcImageList::Copies copies;
   for (DvTcCatalogItem* item : items) {
-    if (CString reason; !item->images_->WriteFiles(folder, taken, written, reason))
+    DvTcImageList& images = item->GetImageList();
+    CString reason;
+    if ((!sameFile && !images.CopyFiles(folder, copies, taken, written, reason)) ||
+        !images.WriteFiles(folder, taken, written, reason))
       return abandon(reason);
-    item->images_->WriteElements(*item->node_);
+    images.WriteElements(*item->node_);
   }
   if (!WriteWholeFile(path, WriteXml(*node_))) return abandon(SystemErrorText(GetLastError()));
 
   for (TemporaryFile& image : written) image.Keep();
-  for (DvTcCatalogItem* item : items) item->images_->EndSave(true, folder);
+  for (DvTcCatalogItem* item : items) item->GetImageList().EndSave(true, folder);
   DvTcImageList::FileNames files = CollectFiles();
   if (sameFile) {
     DvTcImageList::FileNames unnamed;

@@ -27,20 +27,28 @@ bool LiesInside(std::wstring_view folder, std::wstring_view path) {
   return real == top || real.View().starts_with(top.View().ends_with(L'\\') ? top : top + L"\\");
 }
 
-// The picture in a file of a new name; the reason for a failure is left in GetLastError.
-std::optional<CString> WriteNewImageFile(const HvImage& image, std::wstring_view folder,
-                                         const CString& path,
-                                         const std::function<bool(const CString&)>& isTaken,
-                                         size_t firstNumber) {
-  const CString imageFolder = PathRemoveFileSpecW(path);
-  if (!LiesInside(folder, imageFolder)) {
+// Puts the content into a file of a new name beside the catalog, and answers that name.
+std::optional<CString> WriteNewFile(std::wstring_view folder, const CString& file,
+                                    std::string_view content, DvTcImageList::FileNames& taken,
+                                    std::vector<TemporaryFile>& written, CString& refusal) {
+  const CString subfolder = PathRemoveFileSpecW(file);
+  const CString path = PathAppendW(folder, file);
+  const auto isTaken = [&](const CString& name) {
+    return taken.contains(PathAppendW(subfolder, name));
+  };
+  std::optional<CString> created;
+  if (!LiesInside(folder, PathRemoveFileSpecW(path))) {
     SetLastError(ERROR_ACCESS_DENIED);
+  } else if (CreateDirectoryW(PathRemoveFileSpecW(path))) {
+    // Starting from the count finds a free number at once, however many namesakes there are.
+    created = WriteNewFileW(path, content, isTaken, std::max<size_t>(taken.size(), 1));
+  }
+  if (!created) {
+    refusal = Format(L"%s: %s", file, SystemErrorText(GetLastError()));
     return std::nullopt;
   }
-  const auto content = HvEncodeImage(image, PathFindExtensionW(path));
-  if (!content) SetLastError(ERROR_GEN_FAILURE);
-  if (!content || !CreateDirectoryW(imageFolder)) return std::nullopt;
-  return WriteNewFileW(path, *content, isTaken, firstNumber);
+  written.emplace_back(*created);
+  return *taken.insert(PathAppendW(subfolder, PathFindFileNameW(*created))).first;
 }
 
 }  // namespace
@@ -98,19 +106,11 @@ int DvTcImageList::Add(const DVTC_IMAGE_INFO& info, DvTcImage image) {
   return GetImageCount() - 1;
 }
 
-bool DvTcImageList::LoadImages(CString* refusal) {
-  bool loaded = true;
+void DvTcImageList::LoadImages() {
   for (auto& [info, image, written] : entries_) {
-    if (image.IsImageLoaded() || !IsFileBesideCatalog(info)) continue;
-    const auto content = ReadWholeFile(PathAppendW(folder_, info.File()));
-    if (content ? image.Load(HvDecodeImage(*content)) : image.Load(std::nullopt)) continue;
-    if (refusal && loaded) {
-      *refusal = Format(L"the image %s cannot be read: %s", info.File(),
-                        content ? CString(L"it is no picture") : SystemErrorText(GetLastError()));
-    }
-    loaded = false;
+    if (!image.IsImageLoaded() && IsFileBesideCatalog(info))
+      image.Load(PathAppendW(folder_, info.File()));
   }
-  return loaded;
 }
 
 void DvTcImageList::ClaimFiles(FileNames& taken) const {
@@ -119,27 +119,40 @@ void DvTcImageList::ClaimFiles(FileNames& taken) const {
   }
 }
 
+bool DvTcImageList::CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken,
+                              std::vector<TemporaryFile>& written, CString& refusal) {
+  for (Entry& entry : entries_) {
+    if (entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
+    const CString file = entry.info.File();
+    auto copy = copies.find(file);
+    if (copy == copies.end()) {
+      const auto content = ReadWholeFile(PathAppendW(folder_, file));
+      if (!content) {
+        refusal = Format(L"the image %s cannot be read: %s", file, SystemErrorText(GetLastError()));
+        return false;
+      }
+      const auto name = WriteNewFile(folder, file, *content, taken, written, refusal);
+      if (!name) return false;
+      copy = copies.emplace(file, *name).first;
+    }
+    entry.written = DVTC_IMAGE_INFO(entry.info.size, L"", copy->second);
+  }
+  return true;
+}
+
 bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken,
                                std::vector<TemporaryFile>& written, CString& refusal) {
   for (Entry& entry : entries_) {
     if (!entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
     const CString file = entry.info.File();
-    const CString subfolder = PathRemoveFileSpecW(file);
-    const auto isTaken = [&](const CString& name) {
-      return taken.contains(PathAppendW(subfolder, name));
-    };
-    // Starting from the count finds a free number at once, however many namesakes there are.
-    const std::optional<CString> created =
-        WriteNewImageFile(*entry.image.GetBitmap(), folder, PathAppendW(folder, file), isTaken,
-                          std::max<size_t>(taken.size(), 1));
-    if (!created) {
-      refusal = Format(L"%s: %s", file, SystemErrorText(GetLastError()));
+    const auto content = HvEncodeImage(*entry.image.GetBitmap(), PathFindExtensionW(file));
+    if (!content) {
+      refusal = Format(L"the image %s cannot be encoded", file);
       return false;
     }
-    written.emplace_back(*created);
-    const CString name = PathAppendW(subfolder, PathFindFileNameW(*created));
-    taken.insert(name);
-    entry.written = DVTC_IMAGE_INFO(entry.image.GetSize(), L"", name);
+    const auto name = WriteNewFile(folder, file, *content, taken, written, refusal);
+    if (!name) return false;
+    entry.written = DVTC_IMAGE_INFO(entry.image.GetSize(), L"", *name);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // The pictures of a catalog item. Each is a file beside the catalog or a resource of some library.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -54,17 +55,21 @@ class DvTcImageList {
   int Add(const DvTcImage& image) { return Add({image.GetSize(), L"", L""}, image); }
   void DeleteImage(int index) { entries_.erase(entries_.begin() + index); }
   void DeleteAllImages() { entries_.clear(); }
-  // Reads the files, so that the pictures can go with the item into another catalog. False when
-  // one cannot be read; `refusal` then names it and says why.
-  bool LoadImages(CString* refusal = nullptr);
+  // Reads the files, so that the pictures can go with the item into another catalog.
+  void LoadImages();
 
   // Saving a catalog. The names of the files that stay as they are go into `taken` first, so that
   // two tools of one name never share a picture. WriteFiles then puts each picture that has
   // changed into a file of a new name, claimed by creating it: a file of another catalog, or one
-  // that a link leads to, is never written, and nothing is written outside `folder`. The files
-  // that it made are in `written`. The list stays as it was until EndSave tells whether the
-  // catalog's file now names the new ones.
+  // that a link leads to, is never written, and nothing is written outside `folder`. For a save
+  // to another file, CopyFiles first copies the files that stay as they are, once each however
+  // many pictures name one (`copies`, from the old name to the new). The files made are in
+  // `written`, and `refusal` says why one could not be. The list stays as it was until EndSave
+  // tells whether the catalog's file now names the new ones.
+  using Copies = std::map<CString, CString, LessNoCase>;
   void ClaimFiles(FileNames& taken) const;
+  bool CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken,
+                 std::vector<TemporaryFile>& written, CString& refusal);
   bool WriteFiles(std::wstring_view folder, FileNames& taken, std::vector<TemporaryFile>& written,
                   CString& refusal);
   void WriteElements(IXMLDOMNode& item) const;

@@ -72,6 +72,17 @@ TEST_F(PaletteFiles, SaveToAnotherFileCopiesEveryImageOrNamesTheOneThatItCannotR
   EXPECT_FALSE(fs::exists("pal/r.dtc"));
 }
 
+TEST_F(PaletteFiles, PictureThatToolsShareIsCopiedOnceForThem) {
+  const std::string tool = R"(<Tool name="Twin" class="{11111111-1111-1111-1111-111111111111}">
+      <Image width="1" height="1" file="Images\Shared1.PNG"/></Tool>)";
+  folder_.Write(L"pal/p.dtc", "<Palette>" + tool + tool + "</Palette>");
+  folder_.Write(L"pal/Images/Shared1.PNG", HvEncodeImage(HvImage({1, 1}, true), L".png").value());
+  Run("palette pal/p.dtc\nsave-palette pal/q.dtc");
+  const std::vector<fs::path> copies = ImagesNamedBy("pal/q.dtc");
+  EXPECT_EQ(copies, std::vector<fs::path>(2, "pal/Images/Shared1-1.PNG"));
+  EXPECT_EQ(folder_.Read(L"pal/Images/Shared1-1.PNG"), folder_.Read(L"pal/Images/Shared1.PNG"));
+}
+
 TEST_F(PaletteFiles, PaletteOpenedThroughALinkKeepsItsImagesBesideItsFile) {
   Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
   CreateDirectoryW(L"links");
