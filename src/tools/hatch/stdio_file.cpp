@@ -1,78 +1,5 @@
 #include "src/tools/hatch/stdio_file.h"
 
-#include <algorithm>
-
-#include "platform/text/encoding.h"
-
-namespace {
-
-using TextFormat = DvCStdioFile::TextFormat;
-
-constexpr size_t kReadBlock = 1 << 16;
-constexpr char kLineFeed = '\n';
-
-bool IsUtf16(const TextFormat& format) {
-  return format.encoding == DvCStdioFile::kUtf16Le || format.encoding == DvCStdioFile::kUtf16Be;
-}
-
-// Where in its pair of bytes a unit's high byte stands.
-size_t HighByteIndex(const TextFormat& format) { return format.encoding == DvCStdioFile::kUtf16Le; }
-
-// Just past the first LF from `from` on, or npos. In the byte encodings no byte of another
-// character is an LF; in UTF-16 it is a whole unit.
-size_t LineEnd(std::string_view bytes, size_t from, const TextFormat& format) {
-  if (!IsUtf16(format)) {
-    const size_t found = bytes.find(kLineFeed, from);
-    return found == bytes.npos ? found : found + 1;
-  }
-  const size_t high = HighByteIndex(format);
-  for (size_t unit = from; unit + sizeof(char16_t) <= bytes.size(); unit += sizeof(char16_t)) {
-    if (bytes[unit + high] == 0 && bytes[unit + 1 - high] == kLineFeed)
-      return unit + sizeof(char16_t);
-  }
-  return bytes.npos;
-}
-
-CString Decode(std::string_view bytes, const TextFormat& format) {
-  switch (format.encoding) {
-    case DvCStdioFile::kAnsi:
-      return format.escapes ? FromEscapedAnsi(bytes) : FromAnsi(bytes);
-    case DvCStdioFile::kUtf8:
-      return FromUtf8(bytes);
-    case DvCStdioFile::kUtf16Le:
-    case DvCStdioFile::kUtf16Be: {
-      const size_t high = HighByteIndex(format);
-      std::u16string units;
-      for (; bytes.size() >= sizeof(char16_t); bytes.remove_prefix(sizeof(char16_t))) {
-        units += static_cast<char16_t>(uint8_t(bytes[high]) << 8 | uint8_t(bytes[1 - high]));
-      }
-      return FromUtf16(units);
-    }
-  }
-  return {};
-}
-
-std::string Encode(std::wstring_view text, const TextFormat& format) {
-  switch (format.encoding) {
-    case DvCStdioFile::kAnsi:
-      return format.escapes ? ToEscapedAnsi(text) : ToAnsi(text);
-    case DvCStdioFile::kUtf8:
-      return ToUtf8(text);
-    case DvCStdioFile::kUtf16Le:
-    case DvCStdioFile::kUtf16Be: {
-      const size_t high = HighByteIndex(format);
-      std::string bytes;
-      for (const char16_t unit : ToUtf16(text)) {
-        for (const size_t index : {0U, 1U}) bytes += char(index == high ? unit >> 8 : unit);
-      }
-      return bytes;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
 bool DvCStdioFile::Open(std::wstring_view path, Mode mode) {
   Close();
   SetFilePath(path);
@@ -81,65 +8,29 @@ bool DvCStdioFile::Open(std::wstring_view path, Mode mode) {
     mode_ = modeWrite;
     return true;
   }
-  file_ = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ);
-  return static_cast<bool>(file_);
+  FileHandle file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ);
+  if (!file) return false;
+  reader_ = TextLineReader(std::move(file), format_);
+  return true;
 }
 
 bool DvCStdioFile::Close() {
-  file_ = FileHandle();
-  bytes_.clear();
-  begin_ = searched_ = 0;
-  position_ = 0;
-  CString text = std::exchange(text_, {});
+  reader_ = TextLineReader();
+  CString text = std::exchange(written_, {});
   if (std::exchange(mode_, modeRead) != modeWrite) return true;
   if (format_.crlf) text.Replace(L"\n", L"\r\n");
-  return WriteWholeFile(path_, Encode(text, format_));
+  return WriteWholeFile(path_, EncodeText(text, format_));
 }
 
-// Reads on until the bytes hold a whole line, or the rest of the file, and decodes that much.
-void DvCStdioFile::DecodeNextLine() {
-  text_.erase(0, std::exchange(position_, 0));
-  size_t end = LineEnd(bytes_, std::max(begin_, searched_), format_);
-  while (end == bytes_.npos && file_) {
-    bytes_.erase(0, std::exchange(begin_, 0));
-    // The search goes on where it stopped, and never from within a UTF-16 unit.
-    const size_t kept = bytes_.size();
-    searched_ = IsUtf16(format_) ? kept & ~size_t{1} : kept;
-    bytes_.resize(kept + kReadBlock);
-    const size_t count = ReadFile(file_, std::span(bytes_).subspan(kept)).value_or(0);
-    bytes_.resize(kept + count);
-    // A file that cannot be read on has ended there.
-    if (count < kReadBlock) file_ = FileHandle();
-    end = LineEnd(bytes_, searched_, format_);
-  }
-  if (end == bytes_.npos) end = bytes_.size();
-  CString line = Decode(std::string_view(bytes_).substr(begin_, end - begin_), format_);
-  if (format_.crlf) line.Replace(L"\r\n", L"\n");
-  text_ += line.View();
-  begin_ = end;
-}
-
-std::wstring_view DvCStdioFile::TakeLine(size_t limit) {
-  if (mode_ == modeRead && text_.find(L'\n', position_) == text_.npos) DecodeNextLine();
-  std::wstring_view line = std::wstring_view(text_).substr(position_, limit);
-  if (const size_t end = line.find(L'\n'); end != line.npos) line = line.substr(0, end + 1);
-  position_ += line.size();
-  return line;
-}
-
-bool DvCStdioFile::ReadString(CString& line) {
-  const std::wstring_view taken = TakeLine(std::wstring_view::npos);
-  line = taken.substr(0, taken.find(L'\n'));
-  return !taken.empty();
-}
+bool DvCStdioFile::ReadString(CString& line) { return reader_.ReadLine(line); }
 
 wchar_t* DvCStdioFile::ReadString(std::span<wchar_t> buffer) {
   if (buffer.empty()) return nullptr;
-  const std::wstring_view taken = TakeLine(buffer.size() - 1);
+  const std::wstring_view taken = reader_.TakeLine(buffer.size() - 1);
   buffer[taken.copy(buffer.data(), taken.size())] = L'\0';
   return taken.empty() ? nullptr : buffer.data();
 }
 
 void DvCStdioFile::WriteString(std::wstring_view text) {
-  if (mode_ == modeWrite) text_ += text;
+  if (mode_ == modeWrite) written_ += text;
 }

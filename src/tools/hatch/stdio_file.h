@@ -7,20 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/file.h"
+#include "platform/files/text_file.h"
 #include "platform/text/cstring.h"
 
 class DvCStdioFile {
  public:
-  // With any other value nothing is read or written.
-  enum Encoding : uint32_t { kAnsi = 1, kUtf8 = 2, kUtf16Le = 3, kUtf16Be = 4 };
+  using TextFormat = ::TextFormat;
+  using Encoding = TextFormat::Encoding;
+  using enum TextFormat::Encoding;
   enum Mode { modeRead, modeWrite };
-
-  struct TextFormat {
-    Encoding encoding = kAnsi;
-    bool escapes = false;  // in ANSI, \U+XXXX stands for a character that the code page lacks
-    bool crlf = false;     // CR LF in the file is LF in the text
-  };
 
   explicit DvCStdioFile(TextFormat format) : format_(format) {}
   DvCStdioFile(const DvCStdioFile&) = delete;
@@ -40,19 +35,10 @@ class DvCStdioFile {
   void WriteString(std::wstring_view text);
 
  private:
-  void DecodeNextLine();
-  std::wstring_view TakeLine(size_t limit);
-
   TextFormat format_;
   CString path_;
   Mode mode_ = modeRead;
-  FileHandle file_;
-  // Read from the file; from `begin_` on, where a character begins, not yet decoded.
-  std::string bytes_;
-  size_t begin_ = 0;
-  // Up to there the bytes are known to hold no line end.
-  size_t searched_ = 0;
-  // Decoded and not yet taken from `position_` on; when writing, all that was written.
-  std::wstring text_;
-  size_t position_ = 0;
+  TextLineReader reader_;
+  // All that was written, when writing.
+  std::wstring written_;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace std::string_view_literals;
-using enum DvCStdioFile::Encoding;
+using enum TextFormat::Encoding;
 
 struct TextCase {
   DvCStdioFile::TextFormat format;
