@@ -138,8 +138,9 @@ std::string ToAnsi(std::wstring_view text) {
 }
 
 CString FromAnsi(std::string_view bytes) {
-  CString text;
-  for (const unsigned char byte : bytes) text += static_cast<wchar_t>(byte);
+  // Made in one piece: large files are decoded here.
+  std::wstring text(bytes.size(), L'\0');
+  std::ranges::transform(bytes, text.begin(), [](unsigned char byte) { return wchar_t{byte}; });
   return text;
 }
 
