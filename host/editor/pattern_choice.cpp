@@ -23,16 +23,14 @@ class PatternPalette final : public CDialog {
 }  // namespace
 
 CStringArray OPMFillPatternList() {
-  CStringArray names;
-  for (const DvDbNamedPattern& pattern : dvdbPredefinedPatterns()) {
-    names.push_back(dvdbPatternDisplayName(pattern.name));
-  }
+  CStringArray names = dvdbPredefinedPatternNames();
+  for (CString& name : names) name = dvdbPatternDisplayName(name);
   return names;
 }
 
 CString OPMGetPatName(size_t index) {
-  const std::vector<DvDbNamedPattern> patterns = dvdbPredefinedPatterns();
-  return index < patterns.size() ? patterns[index].name : CString();
+  const CStringArray names = dvdbPredefinedPatternNames();
+  return index < names.size() ? names[index] : CString();
 }
 
 bool OPMCustomPatternValid(std::wstring_view name) {

@@ -1,12 +1,13 @@
 #include "host/db/hatch/pattern_file.h"
 
-#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "host/db/host_services.h"
 #include "host/util/utilities.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
-#include "platform/text/encoding.h"
+#include "platform/files/text_file.h"
 
 namespace {
 
@@ -32,17 +33,80 @@ std::optional<DvDbLineFamily> ParseFamily(std::wstring_view line) {
                         .dashes = {fields.begin() + kFirstDash, fields.end()}};
 }
 
-std::vector<DvDbNamedPattern> ReadPatterns(const std::optional<CString>& file) {
-  const auto bytes = file ? ReadWholeFile(*file) : std::nullopt;
-  return dvdbParsePatterns(FromEscapedAnsi(bytes.value_or("")));
+// Takes the lines of a pattern file in its order and hands on each sound pattern once its last
+// line has gone by. Only the families of the patterns that are wanted are parsed.
+class PatternCollector {
+ public:
+  using Wanted = std::function<bool(const CString& name)>;
+  // False stops the collection.
+  using Found = std::function<bool(DvDbNamedPattern& pattern)>;
+
+  PatternCollector(Wanted wanted, Found found)
+      : wanted_(std::move(wanted)), found_(std::move(found)) {}
+
+  // False once the collection has stopped. A line may hold several, apart at CR or LF.
+  bool Take(std::wstring_view text) {
+    // Of a pattern that is not wanted only the next header matters.
+    if (!open_ && text.find(L'*') == text.npos) return true;
+    for (const CString& line : DvUt::ParseDelimitedString(text, L"\r\n")) {
+      if (!TakeTrimmed(line)) return false;
+    }
+    return true;
+  }
+
+  // The file has ended.
+  bool Finish() { return HandOn(); }
+
+ private:
+  bool TakeTrimmed(const CString& line) {
+    if (line[0] == L'*') {
+      if (!HandOn()) return false;
+      pattern_ = {CString(line.View().substr(0, line.View().find(L',')).substr(1)).Trim()};
+      open_ = wanted_(pattern_.name);
+    } else if (line[0] != L';' && open_) {
+      if (auto family = ParseFamily(line)) {
+        pattern_.families.push_back(std::move(*family));
+      } else {
+        pattern_.name.Empty();
+      }
+    }
+    return true;
+  }
+
+  bool HandOn() {
+    if (!std::exchange(open_, false)) return true;
+    const bool sound = !pattern_.name.IsEmpty() &&
+                       (!pattern_.families.empty() || EqualsNoCase(pattern_.name, kSolidPattern));
+    return !sound || found_(pattern_);
+  }
+
+  Wanted wanted_;
+  Found found_;
+  // The pattern whose lines are being taken, while it is wanted.
+  DvDbNamedPattern pattern_;
+  bool open_ = false;
+};
+
+// Reads the file a line at a time, and no further than the collector asks.
+void Collect(const std::optional<CString>& file, PatternCollector collector) {
+  if (!file) return;
+  FileHandle handle = CreateFileW(*file, GENERIC_READ, FILE_SHARE_READ);
+  if (!handle) return;
+  TextLineReader reader(std::move(handle), {.encoding = TextFormat::kAnsi, .escapes = true});
+  for (std::wstring_view line; !(line = reader.TakeLine()).empty();) {
+    if (!collector.Take(line)) return;
+  }
+  collector.Finish();
 }
 
-std::optional<DvDbNamedPattern> Find(std::vector<DvDbNamedPattern> patterns,
-                                     std::wstring_view name) {
-  for (DvDbNamedPattern& pattern : patterns) {
-    if (EqualsNoCase(pattern.name, name)) return std::move(pattern);
-  }
-  return std::nullopt;
+std::optional<DvDbNamedPattern> Find(const std::optional<CString>& file, std::wstring_view name) {
+  std::optional<DvDbNamedPattern> found;
+  Collect(file, PatternCollector([&](const CString& each) { return EqualsNoCase(each, name); },
+                                 [&](DvDbNamedPattern& pattern) {
+                                   found = std::move(pattern);
+                                   return false;
+                                 }));
+  return found;
 }
 
 }  // namespace
@@ -54,21 +118,13 @@ CString dvdbPatternDisplayName(const CString& name) {
 
 std::vector<DvDbNamedPattern> dvdbParsePatterns(std::wstring_view text) {
   std::vector<DvDbNamedPattern> patterns;
-  for (const CString& line : DvUt::ParseDelimitedString(text, L"\r\n")) {
-    if (line[0] == L'*') {
-      patterns.push_back({CString(line.View().substr(0, line.View().find(L',')).substr(1)).Trim()});
-    } else if (line[0] != L';' && !patterns.empty()) {
-      if (auto family = ParseFamily(line)) {
-        patterns.back().families.push_back(std::move(*family));
-      } else {
-        patterns.back().name.Empty();
-      }
-    }
-  }
-  std::erase_if(patterns, [](const DvDbNamedPattern& pattern) {
-    return pattern.name.IsEmpty() ||
-           (pattern.families.empty() && !EqualsNoCase(pattern.name, kSolidPattern));
-  });
+  PatternCollector collector([](const CString&) { return true; },
+                             [&](DvDbNamedPattern& pattern) {
+                               patterns.push_back(std::move(pattern));
+                               return true;
+                             });
+  collector.Take(text);
+  collector.Finish();
   return patterns;
 }
 
@@ -79,17 +135,24 @@ std::optional<CString> QWKHatchGetRegistryHPFileName() {
 
 void QWKHatchWriteRegistryHPFileName(std::wstring_view file) { currentFile = file; }
 
-std::vector<DvDbNamedPattern> dvdbPredefinedPatterns() {
-  return ReadPatterns(QWKHatchGetRegistryHPFileName());
+CStringArray dvdbPredefinedPatternNames() {
+  CStringArray names;
+  Collect(QWKHatchGetRegistryHPFileName(),
+          PatternCollector([](const CString&) { return true; },
+                           [&](DvDbNamedPattern& pattern) {
+                             names.push_back(std::move(pattern.name));
+                             return true;
+                           }));
+  return names;
 }
 
 std::optional<DvDbNamedPattern> dvdbFindPredefinedPattern(std::wstring_view name) {
-  return Find(dvdbPredefinedPatterns(), name);
+  return Find(QWKHatchGetRegistryHPFileName(), name);
 }
 
 std::optional<DvDbNamedPattern> dvdbFindCustomPattern(std::wstring_view name) {
   const auto ownFile = PathIsFileSpecW(name)
                            ? dvdbHostApplicationServices()->findFile(CString(name) + L".pat")
                            : std::nullopt;
-  return ownFile ? Find(ReadPatterns(ownFile), name) : dvdbFindPredefinedPattern(name);
+  return ownFile ? Find(ownFile, name) : dvdbFindPredefinedPattern(name);
 }

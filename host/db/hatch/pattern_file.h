@@ -29,8 +29,9 @@ std::optional<CString> QWKHatchGetRegistryHPFileName();
 // The empty name goes back to drav.pat.
 void QWKHatchWriteRegistryHPFileName(std::wstring_view file);
 
-std::vector<DvDbNamedPattern> dvdbPredefinedPatterns();
-// Names ignore letter case.
+// Those of the sound patterns of the current file, in its order.
+CStringArray dvdbPredefinedPatternNames();
+// Names ignore letter case. The file is read up to the pattern, and only its lines are kept.
 std::optional<DvDbNamedPattern> dvdbFindPredefinedPattern(std::wstring_view name);
 // A custom pattern has a file of its own name on the support path, or stands in the current file.
 std::optional<DvDbNamedPattern> dvdbFindCustomPattern(std::wstring_view name);

@@ -9,6 +9,7 @@
 #include "platform/files/file.h"
 #include "platform/text/encoding.h"
 #include "tests/support/drawings.h"
+#include "tests/support/file_fault.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
 
@@ -76,6 +77,25 @@ TEST_F(Hatch, AnUnknownOrDamagedPatternIsRefusedAndChangesNothing) {
   EXPECT_EQ(hatch->setPattern(DvDbHatch::PatternType{7}, L"ROWS"), eInvalidInput);
   EXPECT_EQ(hatch->patternName(), L"Rows");
   EXPECT_EQ(hatch->numHatchLines(), 10);
+}
+
+TEST_F(Hatch, TheCurrentFileListsItsSoundPatternsInOrder) {
+  EXPECT_THAT(dvdbPredefinedPatternNames(), ElementsAre(L"Rows", L"SOLID", L"DUST"));
+}
+
+// The file is read in blocks, and a lookup stops at the end of its pattern. A fault in the read
+// after the first block shows whether the lookup went on.
+TEST_F(Hatch, ALookupReadsTheFileNoFurtherThanItsPattern) {
+  constexpr int kSecondRead = 3;  // after the open and the first read
+  const std::string rest = "*LAST\n" + std::string(1 << 17, ';') + "\n0,0,0,0,2\n";
+  QWKHatchWriteRegistryHPFileName(folder.Write(L"large.pat", "*FIRST\n0,0,0,0,1\n" + rest));
+  const std::pair<const wchar_t*, bool> cases[] = {{L"FIRST", true}, {L"LAST", false}};
+  for (const auto& [name, found] : cases) {
+    const FileFault fault(kSecondRead, {folder.Native()});
+    EXPECT_EQ(hatch->setPattern(DvDbHatch::kPreDefined, name) == eOk, found) << name;
+    EXPECT_EQ(fault.Victim().empty(), found) << name;
+  }
+  EXPECT_EQ(hatch->setPattern(DvDbHatch::kPreDefined, L"LAST"), eOk);
 }
 
 TEST_F(Hatch, ACustomPatternComesFromTheFileOfItsName) {
