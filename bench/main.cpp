@@ -38,6 +38,8 @@ constexpr Ratio kRatios[] = {
     {"drop 1,000 drawings, with images",      "DropDrawings/1000",  "100",                  "DropDrawings/100",  12},
     {"find a pattern at the end of 100 MB",   "FindLastPattern/100", "of 1 MB",             "FindLastPattern/1", 120},
     {"peak memory for that",                  "FindLastPattern/peak/100", "for 1 MB",       "FindLastPattern/peak/1", 3},
+    {"drop a hatch of that pattern",          "DropLastPattern/100", "of 1 MB",             "DropLastPattern/1", 120},
+    {"peak memory for that",                  "DropLastPattern/peak/100", "for 1 MB",       "DropLastPattern/peak/1", 3},
 };
 // clang-format on
 

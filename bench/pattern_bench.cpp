@@ -1,9 +1,13 @@
-// The plug-in's pattern-file reader alone: the description of the last pattern of a large file.
+// Large pattern files: the plug-in's reader alone finds the description of the last pattern, and a
+// hatch of that pattern is made a tool, for which the host looks the pattern up too.
 #include <algorithm>
 #include <utility>
 
 #include "bench/workshop.h"
+#include "host/db/hatch/pattern_file.h"
+#include "host/palette/palette.h"
 #include "platform/files/file.h"
+#include "platform/scope_exit.h"
 #include "platform/text/encoding.h"
 #include "src/tools/hatch/pattern_description.h"
 
@@ -57,5 +61,35 @@ void FindLastPattern(benchmark::State& state) {
 }
 BENCHMARK(FindLastPattern)->Arg(100)->Iterations(1)->UseManualTime();
 BENCHMARK(FindLastPattern)->Arg(1)->Iterations(5)->UseManualTime();
+
+void DropLastPattern(benchmark::State& state) {
+  constexpr const wchar_t* kHatch =
+      LR"(<Hatch pattern="%s"> <Loop> <Vertex value="0,0"/>
+      <Vertex value="10,0"/> <Vertex value="10,10"/> <Vertex value="0,10"/> </Loop> </Hatch>)";
+  const PatternFile file = PatternFileOf(state.range());
+  Require(WriteWholeFile(L"other.pat", "*OTHER,Another file\n0,0,0,0,1\n", Durability::kTemporary),
+          L"a pattern file cannot be written");
+  WriteDrawing(L"last.dwg", Format(kHatch, L"OTHER") + Format(kHatch, file.lastPattern));
+  const ScopeExit installedFile([] { QWKHatchWriteRegistryHPFileName(L""); });
+  double peak = 0;
+  for (auto _ : state) {
+    // The plug-in keeps the descriptions of the last file that it read. A hatch of another file
+    // takes their place.
+    Host host;
+    QWKHatchWriteRegistryHPFileName(L"other.pat");
+    host.Run(L"open last.dwg");
+    host.Run(L"drop-entities 1");
+    QWKHatchWriteRegistryHPFileName(file.path);
+    ResetPeakMemory();
+    Time(state, [&] { host.Run(L"drop-entities 2"); });
+    peak = std::max(peak, PeakMemory());
+    const std::vector<DvTcTool*> tools = host.GetPalette().Tools();
+    Require(tools.size() == 2 && tools.back()->GetDescription() == file.lastDescription,
+            L"the hatch of the last pattern did not become a tool");
+  }
+  state.counters[ToUtf8(Format(L"peak/%d", state.range()))] = peak;
+}
+BENCHMARK(DropLastPattern)->Arg(100)->Iterations(1)->UseManualTime();
+BENCHMARK(DropLastPattern)->Arg(1)->Iterations(5)->UseManualTime();
 
 }  // namespace
