@@ -83,19 +83,23 @@ std::optional<Value> GetChildNodeValue(const IXMLDOMNode* node, std::wstring_vie
   return FromXmlText<Value>(child->Text());
 }
 
-// These forms leave `value` as it was when there is nothing to read.
+// Takes what was read into `value`, and leaves it as it was when there was nothing; answers whether
+// there was something.
 template <class Value>
-bool GetAttributeValue(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
-  std::optional<Value> read = GetAttributeValue<Value>(node, name);
+bool AssignIfRead(std::optional<Value> read, Value& value) {
   if (read) value = std::move(*read);
   return read.has_value();
 }
 
+// These forms leave `value` as it was when there is nothing to read.
+template <class Value>
+bool GetAttributeValue(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
+  return AssignIfRead(GetAttributeValue<Value>(node, name), value);
+}
+
 template <class Value>
 bool GetChildNodeValue(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
-  std::optional<Value> read = GetChildNodeValue<Value>(node, name);
-  if (read) value = std::move(*read);
-  return read.has_value();
+  return AssignIfRead(GetChildNodeValue<Value>(node, name), value);
 }
 
 }  // namespace DvUt

@@ -61,16 +61,12 @@ std::optional<Value> DvTcGetXmlChild(const IXMLDOMNode* node, std::wstring_view 
 // These leave `value` as it was when there is nothing to read.
 template <class Value>
 bool DvTcGetXmlAttribute(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
-  std::optional<Value> read = DvTcGetXmlAttribute<Value>(node, name);
-  if (read) value = std::move(*read);
-  return read.has_value();
+  return DvUt::AssignIfRead(DvTcGetXmlAttribute<Value>(node, name), value);
 }
 
 template <class Value>
 bool DvTcGetXmlChild(const IXMLDOMNode* node, std::wstring_view name, Value& value) {
-  std::optional<Value> read = DvTcGetXmlChild<Value>(node, name);
-  if (read) value = std::move(*read);
-  return read.has_value();
+  return DvUt::AssignIfRead(DvTcGetXmlChild<Value>(node, name), value);
 }
 
 // A value that stands as the whole text of a node or an attribute.
