@@ -129,8 +129,8 @@ bool CDravBlockTool::OnBeginEdit(EditMode mode) {
   return true;
 }
 
-HRESULT CDravBlockTool::SetValue(DISPID id, const VARIANT& value) {
-  if (id != DISPID_BLOCK_SOURCE_FILE) return CDravContentTool::SetValue(id, value);
+HRESULT CDravBlockTool::StoreValue(DISPID id, const VARIANT& value) {
+  if (id != DISPID_BLOCK_SOURCE_FILE) return CDravContentTool::StoreValue(id, value);
   const std::optional<CString> path = TextOf(value);
   return path ? PointAt(id, *path) : E_INVALIDARG;
 }

@@ -36,7 +36,7 @@ class CDravBlockTool : public CDravContentTool,
   HRESULT Load(IXMLDOMNode* toolNode) override;
   HRESULT Save(IXMLDOMNode* toolNode) override;
   void Reset() override;
-  HRESULT SetValue(DISPID id, const VARIANT& value) override;
+  HRESULT StoreValue(DISPID id, const VARIANT& value) override;
   HRESULT CustomizeContextMenu(MenuStage stage, HMENU menu, uint32_t commandBase) override;
   HRESULT InvokeContextMenuCommand(uint32_t command) override;
   HRESULT DownloadSource() override;
