@@ -50,7 +50,7 @@ class CDravBlockTool : public CDravContentTool,
   HRESULT get_InsertAs(int32_t* v) override;
   HRESULT put_InsertAs(int32_t v) override;
   HRESULT get_XrefType(int32_t* v) override;
-  HRESULT put_XrefType(int32_t v) override { return SetPropertyInt(DISPID_BLOCK_XREF_TYPE, v); }
+  HRESULT put_XrefType(int32_t v) override;
   HRESULT get_Scale(double* v) override { return GetPropertyDouble(DISPID_BLOCK_SCALE, v); }
   HRESULT put_Scale(double v) override;
   HRESULT get_AuxiliaryScale(BSTR* v) override;

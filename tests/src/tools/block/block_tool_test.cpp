@@ -1,3 +1,5 @@
+#include "src/tools/block/block_tool.h"
+
 #include "host/imaging/image_files.h"
 #include "host/palette/drop_interfaces.h"
 #include "host/palette/palette_drops.h"
@@ -244,7 +246,7 @@ TEST_F(BlockTool, ContentDraggedFromAnotherPaletteBecomesATool) {
   EXPECT_EQ(order, 1);
 }
 
-TEST_F(BlockTool, LoadRepairsWhatIsOutOfRange) {
+TEST_F(BlockTool, LoadRepairsWhatIsOutOfRangeAndAPutRefusesIt) {
   AddTool(L"block", L"Odd", "<Block><BlockType>7</BlockType><InsertAs>2</InsertAs></Block>");
   AddTool(L"block", L"Xref",
           "<Block><BlockType>2</BlockType><InsertAs>2</InsertAs><XrefType>0</XrefType></Block>");
@@ -260,6 +262,15 @@ TEST_F(BlockTool, LoadRepairsWhatIsOutOfRange) {
   EXPECT_EQ(InvokeByName(tool, L"Scale", DISPATCH_PROPERTYPUT, {5e-7}), E_INVALIDARG);
   EXPECT_EQ(InvokeByName(tool, L"Scale", DISPATCH_PROPERTYPUT, {-2}), E_FAIL);
   EXPECT_EQ(InvokeByName(tool, L"SetValue", DISPATCH_METHOD, {0x801, 5}), E_INVALIDARG);
+
+  const auto xref = ComCast<IDravBlockTool>(ToolNamed(L"Xref"));
+  EXPECT_EQ(xref->put_XrefType(0), E_INVALIDARG);
+  EXPECT_EQ(xref->put_InsertAs(3), E_INVALIDARG);
+  EXPECT_THAT(SavedXml(xref), HasSubstr("<InsertAs>2</InsertAs><XrefType>1</XrefType>"));
+  AddTool(L"block", L"Site", "<Block><BlockType>2</BlockType><XrefType>0</XrefType></Block>");
+  const auto site = ComCast<IDravBlockTool>(ToolNamed(L"Site"));
+  site->put_InsertAs(kInsertAsXref);
+  EXPECT_THAT(SavedXml(site), HasSubstr("<XrefType>1</XrefType>"));
 }
 
 // Only a whole drawing can go in as an external reference.
