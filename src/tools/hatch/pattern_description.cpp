@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/files/text_file.h"
+#include "host/db/hatch/pattern_file.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ Descriptions cachedDescriptions;
 std::optional<Descriptions> ReadDescriptions(const CString& patternFile) {
   FileHandle file = CreateFileW(patternFile, GENERIC_READ, FILE_SHARE_READ);
   if (!file) return std::nullopt;
-  TextLineReader reader(std::move(file), {.encoding = TextFormat::kAnsi, .escapes = true});
+  TextLineReader reader(std::move(file), kPatternFileFormat);
   Descriptions descriptions;
   for (CString line; reader.ReadLine(line);) {
     const int comma = line.Trim().Find(L",");
