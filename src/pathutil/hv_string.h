@@ -41,7 +41,6 @@ class HvString {
 
   void Empty() { text_.Empty(); }
   void MakeLower() { text_.MakeLower(); }
-  void MakeUpper() { text_.MakeUpper(); }
   void Append(Text tail) { text_ += tail; }
   HvString operator+(Text tail) const { return text_ + tail; }
   // Left to right, never within what was put in. A `maxCount` of 0 replaces all.
@@ -63,7 +62,6 @@ class HvString {
   int FindFirstOf(Text set) const { return Position(View().find_first_of(set)); }
   int FindLastOf(Text set) const { return Position(View().find_last_of(set)); }
   int FindFirstNotOf(Text set) const { return Position(View().find_first_not_of(set)); }
-  int FindLastNotOf(Text set) const { return Position(View().find_last_not_of(set)); }
 
   // By the locale.
   int CollateNoCase(Text other) const;

@@ -15,7 +15,6 @@ TEST(HvString, SlicesAndSearchesStayInsideTheText) {
   EXPECT_EQ(text.Mid(2, 0), L"");
   EXPECT_EQ(text.Find(L"bc", 2), 4);
   EXPECT_EQ(text.Find(L"a", 99), HvString::kNotFound);
-  EXPECT_EQ(text.FindLastNotOf(L"bc"), 3);
   EXPECT_FALSE(text.EndsWith(L"xabcabc"));
 }
 
