@@ -43,16 +43,22 @@ CommandOutcome DrawArc(DvEdInput& input) {
       std::make_unique<DvDbArc>(points[0], start.length(), start.angle(), end.angle()));
 }
 
-// The centre, the end of one axis, and how long the other half axis is.
+// The centre, the end of one axis, and how long the other half axis is. The longer of the two is
+// the major axis, so that the ratio of an ellipse is never above 1.
 CommandOutcome DrawEllipse(DvEdInput& input) {
   const DvGePoint3dArray points = input.getPoints(2);
   const auto other = points.size() < 2 ? std::nullopt : input.getDistance(L"Other axis", points[0]);
   if (!other) return kCancelled;
-  const DvGeVector3d axis = points[1] - points[0];
-  const double ratio = *other / axis.length();
+  DvGeVector3d axis = points[1] - points[0];
+  double ratio = *other / axis.length();
   if (ratio <= 0 || !std::isfinite(ratio)) {
     dvutPrintf(L"Both axes must be longer than zero.\n");
     return kFailed;
+  }
+  if (ratio > 1) {
+    // A quarter turn, written so that it makes no negative zero.
+    axis = DvGeVector3d{0 - axis.y, axis.x}.normal() * *other;
+    ratio = 1 / ratio;
   }
   return dvedDrawEntity(std::make_unique<DvDbEllipse>(points[0], axis, ratio));
 }

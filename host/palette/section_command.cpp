@@ -1,6 +1,7 @@
 // The command that draws a section plane. When a tool runs it, the tool gives the section its look.
 #include "host/db/section.h"
 #include "host/editor/draw_commands.h"
+#include "host/editor/editor.h"
 #include "host/palette/tool_execution.h"
 #include "platform/com/dispatch.h"
 
@@ -9,6 +10,11 @@ namespace {
 const DvEdCommand kSectionPlane(L"SECTIONPLANE", [](DvEdInput& input) {
   const DvGePoint3dArray ends = input.getPoints(2);
   if (ends.size() < 2) return CommandOutcome::kCancelled;
+  // Two equal points give the plane no direction.
+  if (ends[0] == ends[1]) {
+    dvutPrintf(L"The two points of a section plane must differ.\n");
+    return CommandOutcome::kFailed;
+  }
   auto section = std::make_unique<DvDbSection>(ends[0], ends[1]);
   if (IUnknown* tool = DvTpGetExecutingTool()) {
     InvokeByName(tool, L"ApplyPropertiesTo", DISPATCH_METHOD,

@@ -53,25 +53,6 @@ CString Decode(std::string_view bytes, const TextFormat& format) {
 
 }  // namespace
 
-std::string EncodeText(std::wstring_view text, const TextFormat& format) {
-  switch (format.encoding) {
-    case TextFormat::kAnsi:
-      return format.escapes ? ToEscapedAnsi(text) : ToAnsi(text);
-    case TextFormat::kUtf8:
-      return ToUtf8(text);
-    case TextFormat::kUtf16Le:
-    case TextFormat::kUtf16Be: {
-      const size_t high = HighByteIndex(format);
-      std::string bytes;
-      for (const char16_t unit : ToUtf16(text)) {
-        for (const size_t index : {0U, 1U}) bytes += char(index == high ? unit >> 8 : unit);
-      }
-      return bytes;
-    }
-  }
-  return {};
-}
-
 // Reads on until the bytes hold a whole line, or the rest of the file, and decodes that much.
 void TextLineReader::DecodeNextLine() {
   text_.erase(0, std::exchange(position_, 0));

@@ -10,15 +10,13 @@
 #include "platform/text/cstring.h"
 
 struct TextFormat {
-  // With any other value nothing is read or written.
+  // With any other value nothing is read.
   enum Encoding : uint32_t { kAnsi = 1, kUtf8 = 2, kUtf16Le = 3, kUtf16Be = 4 };
 
   Encoding encoding = kAnsi;
   bool escapes = false;  // in ANSI, \U+XXXX stands for a character that the code page lacks
   bool crlf = false;     // CR LF in the file is LF in the text
 };
-
-std::string EncodeText(std::wstring_view text, const TextFormat& format);
 
 // Reads a file in blocks and decodes no more of it than the line that is asked for.
 class TextLineReader {

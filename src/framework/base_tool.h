@@ -95,7 +95,9 @@ class CDravBaseTool : public DvRxObject, public CMessageSource {
   HRESULT Execute();
   HRESULT ExecuteCommand();
   virtual HRESULT GetCommandString(BSTR* /*macro*/) { return E_NOTIMPL; }
-  virtual HRESULT ApplyPropertiesTo(DvRxObject* /*object*/) { return E_NOTIMPL; }
+  // What IDravBaseTool's ApplyPropertiesTo reaches: the tool's settings onto an object that the
+  // host made with the tool's command.
+  virtual HRESULT ApplyPropertiesToObject(DvRxObject* /*object*/) { return E_NOTIMPL; }
 
   // The tool's properties as the drawing's current settings, and the old settings back.
   HRESULT SetFlyoutShapes(const VARIANT& ids);

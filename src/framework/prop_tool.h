@@ -31,10 +31,12 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   std::optional<CComVariant> GetSpecifiedValue(DISPID id) const final;
   void StoreText(DISPID id, const CString& text) final;
 
-  // Any property by its id. SetValue answers S_OK even for a value that the property refuses.
+  // Any property by its id: what the palette's HasProperty, GetValue and SetValue reach. StoreValue
+  // answers S_OK even for a value that the property refuses; a tool overrides it for a property
+  // whose change has effects beyond the value.
   HRESULT HasProperty(DISPID id, VARIANT_BOOL* exists) const;
   HRESULT GetValue(DISPID id, VARIANT* value) const;
-  virtual HRESULT SetValue(DISPID id, const VARIANT& value);
+  virtual HRESULT StoreValue(DISPID id, const VARIANT& value);
 
   // The bodies of typed accessors: E_FAIL for a property that is missing, of another type, or that
   // refuses the value.

@@ -28,7 +28,7 @@ HRESULT CDravPropTool::GetValue(DISPID id, VARIANT* value) const {
   return Holds(id) ? AnswerVariant(value, Prop(id).GetVariant()) : E_FAIL;
 }
 
-HRESULT CDravPropTool::SetValue(DISPID id, const VARIANT& value) {
+HRESULT CDravPropTool::StoreValue(DISPID id, const VARIANT& value) {
   if (!Holds(id)) return E_FAIL;
   Prop(id).SetVariant(value);
   return S_OK;

@@ -16,7 +16,8 @@ template <class Tool, class Dual>
 class IDravBaseToolImpl : public CDvxComObjectRoot, public IDispatchImpl<Dual> {
  public:
   HRESULT ApplyPropertiesTo(void* object) override {
-    return forwarders_.Forward(&CDravBaseTool::ApplyPropertiesTo, static_cast<DvRxObject*>(object));
+    return forwarders_.Forward(&CDravBaseTool::ApplyPropertiesToObject,
+                               static_cast<DvRxObject*>(object));
   }
 
  protected:
@@ -47,7 +48,7 @@ class IDravPropToolImpl : public IDravBaseToolImpl<Tool, Dual> {
     return ForwardOrFail(&CDravPropTool::GetValue, id, value);
   }
   HRESULT SetValue(DISPID id, VARIANT value) override {
-    return ForwardOrFail(&CDravPropTool::SetValue, id, value);
+    return ForwardOrFail(&CDravPropTool::StoreValue, id, value);
   }
 
  protected:

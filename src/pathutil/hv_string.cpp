@@ -55,10 +55,6 @@ HvString HvString::Mid(int start, size_t count) const {
   return View().substr(std::clamp(start, 0, GetLength()), count);
 }
 
-HvString HvString::Right(size_t count) const {
-  return View().substr(View().size() - std::min(count, View().size()));
-}
-
 void HvString::Replace(Text find, Text with, bool ignoreCase, int maxCount) {
   if (find.empty()) return;
   CString result;
@@ -91,14 +87,6 @@ void HvString::ExpandEnvironment() {
 int HvString::Find(Text other, int from) const {
   return Position(View().find(other, std::max(from, 0)));
 }
-
-int HvString::ReverseFind(Text other, int from) const {
-  return from < 0 ? kNotFound : Position(View().rfind(other, from));
-}
-
-int HvString::Compare(Text other) const { return std::clamp(View().compare(other), -1, 1); }
-
-int HvString::Collate(Text other) const { return Collation(text_, other, /*ignoreCase=*/false); }
 
 int HvString::CollateNoCase(Text other) const {
   return Collation(text_, other, /*ignoreCase=*/true);

@@ -38,11 +38,9 @@ class HvString {
 
   HvString Mid(int start, size_t count = kAll) const;
   HvString Left(size_t count) const { return Mid(0, count); }
-  HvString Right(size_t count) const;
 
   void Empty() { text_.Empty(); }
   void MakeLower() { text_.MakeLower(); }
-  void MakeUpper() { text_.MakeUpper(); }
   void Append(Text tail) { text_ += tail; }
   HvString operator+(Text tail) const { return text_ + tail; }
   // Left to right, never within what was put in. A `maxCount` of 0 replaces all.
@@ -56,26 +54,16 @@ class HvString {
     text_ = ::Format(pattern, arguments...);
     if (!FitsBuffer()) Empty();
   }
-  template <class... Inserts>
-  void FormatMessage(Text pattern, const Inserts&... inserts) {
-    text_ = ::FormatMessage(pattern, {inserts...});
-  }
   // A result longer than kMaxLength leaves the text as it is.
   void ExpandEnvironment();
 
   int Find(Text other, int from = 0) const;
-  // The last occurrence that starts at or before `from`.
-  int ReverseFind(Text other, int from) const;
   int FindOneOf(Text set) const { return FindFirstOf(set); }
   int FindFirstOf(Text set) const { return Position(View().find_first_of(set)); }
   int FindLastOf(Text set) const { return Position(View().find_last_of(set)); }
   int FindFirstNotOf(Text set) const { return Position(View().find_first_not_of(set)); }
-  int FindLastNotOf(Text set) const { return Position(View().find_last_not_of(set)); }
 
-  // Compare goes by code points, Collate by the locale.
-  int Compare(Text other) const;
-  int CompareNoCase(Text other) const { return ::CompareNoCase(text_, other); }
-  int Collate(Text other) const;
+  // By the locale.
   int CollateNoCase(Text other) const;
   bool StartsWith(Text other, bool ignoreCase = false) const;
   bool EndsWith(Text other, bool ignoreCase = false) const;
@@ -89,8 +77,6 @@ class HvString {
   HvString TrimLeft(Text text, bool asPrefix = false) const;
   HvString Trim(Text text, bool flag) const { return TrimLeft(text, flag).TrimRight(text, flag); }
   HvString TrimLeftChars(Text set) const;
-  HvString TrimRightChars(Text set) const { return Left(FindLastNotOf(set) + 1); }
-  HvString TrimChars(Text set) const { return TrimLeftChars(set).TrimRightChars(set); }
 
  private:
   static int Position(size_t at) { return at == Text::npos ? kNotFound : static_cast<int>(at); }

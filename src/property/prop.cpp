@@ -1,5 +1,7 @@
 #include "src/property/prop.h"
 
+#include <cmath>
+
 #include "platform/text/numbers.h"
 #include "src/manager/tool_utils.h"
 #include "src/resources/resource_library.h"
@@ -96,14 +98,18 @@ void CProp::Store(DVTCTOOLS_PROPTYPE type, Value value, bool changed) {
   SetUnspecified(false);
 }
 
+bool CProp::Keeps(double number) const {
+  return std::isfinite(number) && (!IsFlagSet(PROPF_POSITIVE) || number >= kTolerance);
+}
+
 bool CProp::SetDouble(double value) {
-  if (IsFlagSet(PROPF_POSITIVE) && !(value > 0)) return false;
+  if (!Keeps(value)) return false;
   Store(PROPTYPE_DOUBLE, {.real = value}, value != value_.real);
   return true;
 }
 
 bool CProp::SetInteger(DVTCTOOLS_PROPTYPE type, int32_t value) {
-  if (IsFlagSet(PROPF_POSITIVE) && value < 1) return false;
+  if (!Keeps(value)) return false;
   Store(type, {.integer = value}, value != value_.integer);
   return true;
 }

@@ -85,8 +85,9 @@ class CProp {
   double Number() const;
   int32_t Integer() const;
 
-  // A setter gives the property its own type and makes it specified. A positive property refuses
-  // what is not above zero.
+  // A setter gives the property its own type and makes it specified. It refuses what a load would
+  // not keep: a number that is not finite and, for a positive property, one as good as zero or
+  // below.
   bool SetDouble(double value);
   bool SetLong(int32_t value) { return SetInteger(PROPTYPE_LONG, value); }
   bool SetInt(int32_t value) { return SetInteger(PROPTYPE_INT, value); }
@@ -177,6 +178,7 @@ class CProp {
   std::optional<CString> ReadValueText(const IXMLDOMNode& node) const;
   void SetFromXmlText(const CString& text);
   void CorrectValueRead();
+  bool Keeps(double number) const;
 
   void AddPredefined(PREDEFINED_STRING entry);
   void PreparePredefinedList();

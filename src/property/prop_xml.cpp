@@ -125,9 +125,9 @@ void CProp::CorrectValueRead() {
   }
 
   const bool numeric = IsInteger() || type_ == PROPTYPE_DOUBLE;
-  if (IsFlagSet(PROPF_POSITIVE) && numeric && Number() < kTolerance) {
+  if (numeric && !Keeps(Number())) {
     ResetToDefault();
-    if (Number() < kTolerance) value_ = {.integer = 1, .real = 1};
+    if (!Keeps(Number())) value_ = {.integer = 1, .real = 1};
   }
   if (IsFlagSet(PROPF_ANGLE) && std::abs(value_.real) > kTwoPi) {
     value_.real = std::fmod(value_.real, kTwoPi);

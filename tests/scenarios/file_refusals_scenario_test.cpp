@@ -32,6 +32,8 @@ const Refusal kRefusals[] = {
      "palette p.dtc", "palette: p.dtc: The links on the path lead round in a loop"},
     {"a palette that is a pipe", "mkfifo p.dtc", "", "palette p.dtc",
      "palette: p.dtc: It is a device or a pipe, not a file"},
+    {"a palette whose root is not a palette", "echo '<Drawing><Palette/></Drawing>' >p.dtc", "",
+     "palette p.dtc", "palette: p.dtc:1: this is not a palette"},
     {"a palette saved over a pipe", "mkfifo q.dtc", "",
      "palette p.dtc\ndrop house.png\nsave-palette q.dtc",
      "cannot write q.dtc: It is a device or a pipe, not a file"},

@@ -92,7 +92,7 @@ void Collect(const std::optional<CString>& file, PatternCollector collector) {
   if (!file) return;
   FileHandle handle = CreateFileW(*file, GENERIC_READ, FILE_SHARE_READ);
   if (!handle) return;
-  TextLineReader reader(std::move(handle), {.encoding = TextFormat::kAnsi, .escapes = true});
+  TextLineReader reader(std::move(handle), kPatternFileFormat);
   for (std::wstring_view line; !(line = reader.TakeLine()).empty();) {
     if (!collector.Take(line)) return;
   }

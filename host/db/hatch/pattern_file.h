@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "host/db/hatch/pattern.h"
+#include "platform/files/text_file.h"
 
 // The pattern that has no lines and fills its area.
 inline constexpr std::wstring_view kSolidPattern = L"SOLID";
 // The names of patterns whose scale is a pen width begin with this. Lists show them without the
 // product's name.
 inline constexpr std::wstring_view kIsoPatternPrefix = L"DRAV_ISO";
+
+// How a pattern file is encoded.
+inline constexpr TextFormat kPatternFileFormat{.encoding = TextFormat::kAnsi, .escapes = true};
 
 CString dvdbPatternDisplayName(const CString& name);
 

@@ -52,8 +52,12 @@ constexpr IntegerChoice kXrefChoices[] = {{IDS_XREF_ATTACHMENT, Descriptor::kAtt
                                           {IDS_XREF_OVERLAY, Descriptor::kOverlay}};
 constexpr IntegerChoice kNoXrefChoice[] = {{kNoString, 0}};
 
+bool IsAmong(int32_t value, std::span<const IntegerChoice> choices) {
+  return std::ranges::count(choices, value, &IntegerChoice::value) > 0;
+}
+
 bool IsAmong(const CProp& property, std::span<const IntegerChoice> choices) {
-  return std::ranges::count(choices, property.Integer(), &IntegerChoice::value) > 0;
+  return IsAmong(property.Integer(), choices);
 }
 
 }  // namespace
@@ -129,8 +133,8 @@ bool CDravBlockTool::OnBeginEdit(EditMode mode) {
   return true;
 }
 
-HRESULT CDravBlockTool::SetValue(DISPID id, const VARIANT& value) {
-  if (id != DISPID_BLOCK_SOURCE_FILE) return CDravContentTool::SetValue(id, value);
+HRESULT CDravBlockTool::StoreValue(DISPID id, const VARIANT& value) {
+  if (id != DISPID_BLOCK_SOURCE_FILE) return CDravContentTool::StoreValue(id, value);
   const std::optional<CString> path = TextOf(value);
   return path ? PointAt(id, *path) : E_INVALIDARG;
 }
@@ -170,9 +174,13 @@ HRESULT CDravBlockTool::get_InsertAs(int32_t* value) {
   return IsWholeDrawing() ? GetPropertyInt(DISPID_BLOCK_INSERT_AS, value) : E_FAIL;
 }
 
+// Each put refuses what the next load would repair, and does that repair itself.
 HRESULT CDravBlockTool::put_InsertAs(int32_t value) {
   if (!IsWholeDrawing()) return E_FAIL;
+  if (!IsAmong(value, kInsertAsChoices)) return E_INVALIDARG;
   SetPropertyInt(DISPID_BLOCK_INSERT_AS, value);
+  CProp& xrefType = Prop(DISPID_BLOCK_XREF_TYPE);
+  if (IsXref() && !IsAmong(xrefType, kXrefChoices)) xrefType.SetInt(Descriptor::kAttachment);
   if (!Site()) return E_FAIL;
   UpdateExplodeProperty();
   RefreshOverlayImage();
@@ -183,6 +191,11 @@ HRESULT CDravBlockTool::put_InsertAs(int32_t value) {
 
 HRESULT CDravBlockTool::get_XrefType(int32_t* value) {
   return IsXref() ? GetPropertyInt(DISPID_BLOCK_XREF_TYPE, value) : Answer(value, 0);
+}
+
+HRESULT CDravBlockTool::put_XrefType(int32_t value) {
+  if (IsXref() && !IsAmong(value, kXrefChoices)) return E_INVALIDARG;
+  return SetPropertyInt(DISPID_BLOCK_XREF_TYPE, value);
 }
 
 HRESULT CDravBlockTool::put_Scale(double value) {

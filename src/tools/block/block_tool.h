@@ -36,7 +36,7 @@ class CDravBlockTool : public CDravContentTool,
   HRESULT Load(IXMLDOMNode* toolNode) override;
   HRESULT Save(IXMLDOMNode* toolNode) override;
   void Reset() override;
-  HRESULT SetValue(DISPID id, const VARIANT& value) override;
+  HRESULT StoreValue(DISPID id, const VARIANT& value) override;
   HRESULT CustomizeContextMenu(MenuStage stage, HMENU menu, uint32_t commandBase) override;
   HRESULT InvokeContextMenuCommand(uint32_t command) override;
   HRESULT DownloadSource() override;
@@ -50,7 +50,7 @@ class CDravBlockTool : public CDravContentTool,
   HRESULT get_InsertAs(int32_t* v) override;
   HRESULT put_InsertAs(int32_t v) override;
   HRESULT get_XrefType(int32_t* v) override;
-  HRESULT put_XrefType(int32_t v) override { return SetPropertyInt(DISPID_BLOCK_XREF_TYPE, v); }
+  HRESULT put_XrefType(int32_t v) override;
   HRESULT get_Scale(double* v) override { return GetPropertyDouble(DISPID_BLOCK_SCALE, v); }
   HRESULT put_Scale(double v) override;
   HRESULT get_AuxiliaryScale(BSTR* v) override;

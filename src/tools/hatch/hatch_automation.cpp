@@ -143,9 +143,9 @@ HRESULT CDravHatchTool::PutGradientColor(size_t index, IDispatch* object) {
   return S_OK;
 }
 
-HRESULT CDravHatchTool::SetValue(DISPID id, const VARIANT& value) {
+HRESULT CDravHatchTool::StoreValue(DISPID id, const VARIANT& value) {
   if (id != DISPID_HATCH_PATTERN_TYPE && id != DISPID_HATCH_PATTERN_NAME) {
-    return CDravContentTool::SetValue(id, value);
+    return CDravContentTool::StoreValue(id, value);
   }
   if (value.vt != VT_BSTR) return E_INVALIDARG;
   return id == DISPID_HATCH_PATTERN_TYPE ? put_PatternType(value.bstrVal)

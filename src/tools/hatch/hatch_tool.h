@@ -19,7 +19,7 @@ class CDravHatchTool : public CDravContentTool,
   ApplyResult ApplyPropertiesToCurrentDatabase() override;
   bool RestorePropertiesInCurrentDatabase() override;
 
-  HRESULT SetValue(DISPID id, const VARIANT& value) override;
+  HRESULT StoreValue(DISPID id, const VARIANT& value) override;
   HRESULT SetUnspecified(DISPID id, VARIANT_BOOL unspecified) override;
   HRESULT SetPropertyColor(DISPID id, const VARIANT& color) override;
 

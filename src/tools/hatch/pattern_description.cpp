@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "src/tools/hatch/stdio_file.h"
+#include "host/db/hatch/pattern_file.h"
 
 namespace {
 
@@ -14,10 +14,11 @@ Descriptions cachedDescriptions;
 
 // A pattern begins with the line "*NAME,description".
 std::optional<Descriptions> ReadDescriptions(const CString& patternFile) {
-  DvCStdioFile file({.encoding = DvCStdioFile::kAnsi, .escapes = true});
-  if (!file.Open(patternFile, DvCStdioFile::modeRead)) return std::nullopt;
+  FileHandle file = CreateFileW(patternFile, GENERIC_READ, FILE_SHARE_READ);
+  if (!file) return std::nullopt;
+  TextLineReader reader(std::move(file), kPatternFileFormat);
   Descriptions descriptions;
-  for (CString line; file.ReadString(line);) {
+  for (CString line; reader.ReadLine(line);) {
     const int comma = line.Trim().Find(L",");
     if (comma == CString::kNotFound || line[0] != L'*') continue;
     descriptions[line.Left(comma).Mid(1).Trim()] = line.Mid(comma + 1);

@@ -78,8 +78,8 @@ HRESULT CDravRasterTool::GetRequiredText(DISPID id, BSTR* text) const {
   return E_FAIL;
 }
 
-HRESULT CDravRasterTool::SetValue(DISPID id, const VARIANT& value) {
-  if (id != DISPID_RASTER_SOURCE_FILE) return CDravContentTool::SetValue(id, value);
+HRESULT CDravRasterTool::StoreValue(DISPID id, const VARIANT& value) {
+  if (id != DISPID_RASTER_SOURCE_FILE) return CDravContentTool::StoreValue(id, value);
   return value.vt == VT_BSTR ? put_SourceFile(value.bstrVal) : E_INVALIDARG;
 }
 

@@ -13,7 +13,7 @@ class CDravRasterTool : public CDravContentTool,
   CDravRasterTool();
 
   HRESULT ValidateSource() override;
-  HRESULT SetValue(DISPID id, const VARIANT& value) override;
+  HRESULT StoreValue(DISPID id, const VARIANT& value) override;
 
   // clang-format off
   HRESULT get_ImageName(BSTR* v) override { return GetRequiredText(DISPID_RASTER_NAME, v); }

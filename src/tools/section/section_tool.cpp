@@ -65,7 +65,7 @@ HRESULT CDravSectionTool::put_IndicatorTransparency(int32_t transparency) {
   return SetPropertyInt(DISPID_SECTION_TRANSPARENCY, transparency);
 }
 
-HRESULT CDravSectionTool::ApplyPropertiesTo(DvRxObject* object) {
+HRESULT CDravSectionTool::ApplyPropertiesToObject(DvRxObject* object) {
   auto* section = dynamic_cast<DvDbSection*>(object);
   if (!section) return E_INVALIDARG;
   CComBSTR name;

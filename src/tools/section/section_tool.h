@@ -20,7 +20,7 @@ class CDravSectionTool : public CDravGenPropTool,
   HRESULT Save(IXMLDOMNode* toolNode) override;
   void Reset() override;
   HRESULT GetCommandString(BSTR* macro) override { return AnswerText(macro, L"_SectionPlane "); }
-  HRESULT ApplyPropertiesTo(DvRxObject* object) override;
+  HRESULT ApplyPropertiesToObject(DvRxObject* object) override;
 
   // Null between a reset and the next load or capture.
   DvDbSectionSettings* Settings() { return settings_ ? &*settings_ : nullptr; }

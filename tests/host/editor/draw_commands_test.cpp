@@ -35,4 +35,13 @@ TEST(DrawCommands, CurvesAreMadeOfTheirDefiningPoints) {
                                    "ellipse -4,-1,4,1"));
 }
 
+// As the host draws it, the axis that was picked first is the minor one when it is the shorter.
+TEST(DrawCommands, LongerAxisOfAnEllipseIsItsMajorOne) {
+  const ScopeExit close([] { dvDocManagerPtr()->closeAll(); });
+  dvDocManagerPtr()->addDocument(DrawingFrom(""));
+  EXPECT_EQ(dvedRunMacro(L"ELLIPSE 1,1 3,1 4"), CommandOutcome::kDone);
+  EXPECT_THAT(Outline(*dvCurrentDatabase()), testing::ElementsAre("ellipse -1,-3,3,5"));
+  EXPECT_THAT(DrawingText(*dvCurrentDatabase()), HasSubstr(R"(majorAxis="0,4" ratio="0.5")"));
+}
+
 }  // namespace

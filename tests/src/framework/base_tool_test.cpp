@@ -47,16 +47,25 @@ CComPtr<IDravTool> Probe(uint32_t flags = kDefaultToolFlags) {
 
 using BaseTool = HostTest;
 
-TEST_F(BaseTool, DisabledToolBeepsAndNeitherRunsNorStaysPendingAfterADrag) {
+TEST_F(BaseTool, DisabledToolSaysSoBeepsAndNeitherRunsNorStaysPendingAfterADrag) {
   const auto tool = Probe(kDisabled);
   const auto source = ComCast<IDravToolDragSource>(tool);
   const CComVariant ids;
   int32_t proceed = 0;
+  ToolAvailability state = kToolAvailable;
+  EXPECT_EQ(tool->GetToolState(&state), S_OK);
+  EXPECT_EQ(state, kToolDisabled);
   EXPECT_EQ(tool->Execute(), E_FAIL);
   EXPECT_EQ(source->DragIntoDrawing(&ids, &ids, nullptr, MK_LBUTTON), E_FAIL);
   source->QueryContinueDragIntoDrawing(MK_LBUTTON, &proceed);
   EXPECT_EQ(proceed, -1);
-  EXPECT_EQ(TakeOutput(), "(beep)\n(beep)\n");
+  EXPECT_EQ(TakeOutput(), "(beep)\n(beep)\n(beep)\n");
+
+  EXPECT_EQ(Probe(kNeedsNoDrawing)->GetToolState(&state), S_OK);
+  EXPECT_EQ(state, kToolAvailable);
+  EXPECT_EQ(Probe()->GetToolState(&state), S_OK);
+  EXPECT_EQ(state, kToolNeedsDrawing);
+  EXPECT_EQ(TakeOutput(), "");
 }
 
 TEST_F(BaseTool, RunThatIsRefusedAtItsStartLeavesTheToolIdle) {

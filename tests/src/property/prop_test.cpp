@@ -1,6 +1,7 @@
 #include "src/property/prop.h"
 
 #include "src/manager/tool_paths.h"
+#include "src/manager/tool_utils.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -53,6 +54,29 @@ TEST_F(Prop, NumbersThatAreReadAreBroughtIntoRange) {
     const auto property = Make(PROPTYPE_DOUBLE, PROPF_XML_PROPVALUE | flag);
     property->ReadXml(Xml("<Tool><P><PropValue value='" + text + "'/></P></Tool>"));
     EXPECT_DOUBLE_EQ(property->Number(), value) << text;
+  }
+}
+
+TEST_F(Prop, WhatASetterTakesALoadKeeps) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::tuple<uint32_t, double, bool> cases[] = {
+      {PROPF_POSITIVE, 5e-7, false},
+      {PROPF_POSITIVE, kTolerance, true},
+      {PROPF_POSITIVE, infinity, false},
+      {PROPF_POSITIVE, 1e308, true},
+      {0, -infinity, false},
+      {0, std::nan(""), false},
+      {0, -1e308, true},
+      {0, 5e-7, true},
+  };
+  for (const auto& [flag, value, taken] : cases) {
+    const auto set = Make(PROPTYPE_DOUBLE, PROPF_XML_PROPVALUE | flag);
+    const double before = set->Number();
+    EXPECT_EQ(set->SetDouble(value), taken) << value;
+    EXPECT_EQ(set->Number(), taken ? value : before) << value;
+    const auto loaded = Make(PROPTYPE_DOUBLE, PROPF_XML_PROPVALUE | flag);
+    loaded->ReadXml(Xml("<Tool>" + Written(*set) + "</Tool>"));
+    EXPECT_EQ(loaded->Number(), set->Number()) << value;
   }
 }
 

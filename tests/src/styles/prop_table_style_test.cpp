@@ -95,6 +95,23 @@ TEST_F(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
   }
 }
 
+// A cell style without a name cannot be captured. The others are, yet the capture fails.
+TEST_F(PropTableStyle, CellStyleThatCannotBeCapturedIsLeftOutAndTheCaptureFails) {
+  CPropTableStyle property;
+  property.SetValueText(L"Odd");
+  const auto drawing = DrawingFrom(R"(<Dictionary entry="TableStyles"><TableStyle entry="Odd">
+      <CellStyle name=""/><CellStyle name="Kept" alignment="3"/></TableStyle></Dictionary>)");
+  EXPECT_FALSE(property.RefreshFromDatabase(drawing.get()));
+  const std::string saved = Save(property);
+  EXPECT_THAT(saved, HasSubstr(R"(<CellStyle CellName="Kept" )"));
+  EXPECT_THAT(saved, Not(HasSubstr(R"(CellName="")")));
+
+  DvDbDatabase target;
+  const auto style = OpenForRead<DvDbTableStyle>(property.FindOrCreate(target));
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->cellStyle(L"Kept").content.alignment, 3);
+}
+
 TEST_F(PropTableStyle, OlderRowTypesBecomeTheThreeCellStyles) {
   CPropTableStyle property;
   ASSERT_TRUE(Load(property, StoredStyle("", R"(<RowTypes>

@@ -23,6 +23,14 @@ TEST_F(AuthorTool, OnlyTheSettingsOfItsTypeAreShownSavedAndRun) {
       "<ArrayRowOffset>2.5</ArrayRowOffset><ArrayColumnOffset>1</ArrayColumnOffset></Author>");
 }
 
+TEST_F(AuthorTool, OffsetAsGoodAsZeroIsRefusedRatherThanTurnedIntoOne) {
+  AddAuthor(L"Copies", "<AuthorToolType>2</AuthorToolType><ActionType>Array</ActionType>");
+  EXPECT_THAT(RunFailing("set Copies ArrayRowOffset=5e-7"),
+              HasSubstr("ArrayRowOffset cannot be \"5e-7\""));
+  EXPECT_THAT(Run("set Copies ArrayColumnOffset=1e-6\nprops Copies"),
+              HasSubstr("ArrayRowOffset = 1\nArrayColumnOffset = 1e-06\n"));
+}
+
 TEST_F(AuthorTool, NewParameterTypeKeepsWhatItAllows) {
   AddAuthor(L"Tool",
             "<ParameterType>Polar</ParameterType><GripCount>0</GripCount>"

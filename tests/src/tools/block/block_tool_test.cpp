@@ -1,3 +1,5 @@
+#include "src/tools/block/block_tool.h"
+
 #include "host/imaging/image_files.h"
 #include "host/palette/drop_interfaces.h"
 #include "host/palette/palette_drops.h"
@@ -150,6 +152,21 @@ TEST_F(BlockTool, WholeDrawingGoesInByItsBasePointAsABlockOrAnExternalReference)
               HasSubstr("BlockName = parts\n"));
 }
 
+// An annotative drawing is drawn at the annotation scale, so its units do not scale it.
+TEST_F(BlockTool, WholeAnnotativeDrawingGoesInAsAnAnnotativeBlock) {
+  for (const auto& [name, annotative] : {std::pair{L"note.dwg", "true"}, {L"plain.dwg", "false"}}) {
+    folder_.Write(PathAppendW(L"lib", name), std::string(R"(<Drawing insunits="1" annotative=")") +
+                                                 annotative +
+                                                 R"("><Line start="0,0" end="2,1"/></Drawing>)");
+  }
+  Run("new\nsetvar INSUNITS 4\ndrop lib/note.dwg lib/plain.dwg\nclick note 0,0\nclick plain 0,0");
+  EXPECT_EQ(Run("list blocks"),
+            "note units=1 annotative=true entities=1\nplain units=1 entities=1\n");
+  EXPECT_THAT(Outline(Drawing()), ElementsAre("insert 0,0,2,1", "insert 0,0,50.8,25.4"));
+  EXPECT_THAT(DrawingText(Drawing()),
+              HasSubstr(R"(<BlockReference block="note" annotationScale="1:1"/>)"));
+}
+
 TEST_F(BlockTool, DescriptorHasItsFixedLayout) {
   DropParts("1 5");
   Run("set Plate Scale=2 Rotation=0.5");
@@ -244,7 +261,27 @@ TEST_F(BlockTool, ContentDraggedFromAnotherPaletteBecomesATool) {
   EXPECT_EQ(order, 1);
 }
 
-TEST_F(BlockTool, LoadRepairsWhatIsOutOfRange) {
+// A tool refers to its drawing by path, so what has none, or names one that is nowhere, makes none.
+TEST_F(BlockTool, DropOfWhatHasNoFileOrNamesOneThatCannotBeFoundMakesNoTool) {
+  const auto drop = [&](const CONTENT_DROP_DESCRIPTOR& descriptor) {
+    return DropOnPalette(ThePalette(), CreateDataObject(NativeClipboardFormat(),
+                                                        *EncodeDescriptorHeader(descriptor)));
+  };
+  const CString parts = folder_.Path(L"lib/parts.dwg");
+  EXPECT_EQ(drop({CONTENT_DROP_DESCRIPTOR::kBlock, parts, L"Drawing1.dwg"}), 0U);
+  EXPECT_EQ(TakeOutput(), "Save the drawing first: a tool finds its content in the saved file.\n");
+  EXPECT_EQ(drop({CONTENT_DROP_DESCRIPTOR::kDrawingFile, L"gone.dwg", parts}), 0U);
+  EXPECT_EQ(TakeOutput(), "The file \"gone.dwg\" could not be found.\n");
+
+  // Neither beside the drawing that it came from nor on the support path.
+  dvDocManagerPtr()->addDocument(
+      DrawingFrom("<Block name='Gone' path='lib/gone.dwg'/><BlockReference block='Gone'/>"));
+  EXPECT_THAT(RunFailing("drop-entities 1"),
+              HasSubstr("The file \"lib/gone.dwg\" could not be found.\n"));
+  EXPECT_EQ(Run("tools"), "");
+}
+
+TEST_F(BlockTool, LoadRepairsWhatIsOutOfRangeAndAPutRefusesIt) {
   AddTool(L"block", L"Odd", "<Block><BlockType>7</BlockType><InsertAs>2</InsertAs></Block>");
   AddTool(L"block", L"Xref",
           "<Block><BlockType>2</BlockType><InsertAs>2</InsertAs><XrefType>0</XrefType></Block>");
@@ -260,6 +297,15 @@ TEST_F(BlockTool, LoadRepairsWhatIsOutOfRange) {
   EXPECT_EQ(InvokeByName(tool, L"Scale", DISPATCH_PROPERTYPUT, {5e-7}), E_INVALIDARG);
   EXPECT_EQ(InvokeByName(tool, L"Scale", DISPATCH_PROPERTYPUT, {-2}), E_FAIL);
   EXPECT_EQ(InvokeByName(tool, L"SetValue", DISPATCH_METHOD, {0x801, 5}), E_INVALIDARG);
+
+  const auto xref = ComCast<IDravBlockTool>(ToolNamed(L"Xref"));
+  EXPECT_EQ(xref->put_XrefType(0), E_INVALIDARG);
+  EXPECT_EQ(xref->put_InsertAs(3), E_INVALIDARG);
+  EXPECT_THAT(SavedXml(xref), HasSubstr("<InsertAs>2</InsertAs><XrefType>1</XrefType>"));
+  AddTool(L"block", L"Site", "<Block><BlockType>2</BlockType><XrefType>0</XrefType></Block>");
+  const auto site = ComCast<IDravBlockTool>(ToolNamed(L"Site"));
+  site->put_InsertAs(kInsertAsXref);
+  EXPECT_THAT(SavedXml(site), HasSubstr("<XrefType>1</XrefType>"));
 }
 
 // Only a whole drawing can go in as an external reference.

@@ -40,6 +40,13 @@ TEST_F(RasterTool, DroppedImageKeepsItsWidthLayerAndAPathThatWorksElsewhere) {
   EXPECT_THAT(Outline(Drawing()), ElementsAre("image -3,0,0,6"));
 }
 
+TEST_F(RasterTool, ImageOfAnUnsavedDrawingMakesNoTool) {
+  Run("drop art/flag.png\nnew\nclick flag 0,0");
+  EXPECT_THAT(RunFailing("drop-entities 1"),
+              HasSubstr("Save the drawing first: a tool finds its content in the saved file.\n"));
+  EXPECT_EQ(Run("tools"), "1 raster flag\n");
+}
+
 TEST_F(RasterTool, NewSourceRenamesTheImageButAnotherLetterCaseDoesNot) {
   AddTool(L"raster", L"Tool",
           "<Raster><RasterName>Kept</RasterName><SourceFile>art/FLAG.png</SourceFile></Raster>");
@@ -63,6 +70,15 @@ TEST_F(RasterTool, MissingOrDamagedPictureFailsAndIsNamed) {
   DeleteFileW(L"art/flag.png");
   EXPECT_THAT(RunFailing("click flag 0,0"), HasSubstr("flag.png\" could not be found"));
   EXPECT_THAT(Outline(Drawing()), IsEmpty());
+}
+
+// Its pictures are drawn again from the new file, which is not there: it keeps none of the old one.
+TEST_F(RasterTool, PictureThatIsGoneWhenTheToolIsDrawnIsNamedAndLeavesNoImage) {
+  Run("drop art/flag.png");
+  ASSERT_GT(ThePalette().Tool(L"flag").GetImageList().GetImageCount(), 0);
+  EXPECT_EQ(Run("set flag SourceFile=art/gone.png"),
+            "The image file \"art/gone.png\" could not be found.\n");
+  EXPECT_EQ(ThePalette().Tool(L"flag").GetImageList().GetImageCount(), 0);
 }
 
 // Without its trailing blanks the name is empty, which no image dictionary takes.

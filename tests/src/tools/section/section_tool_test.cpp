@@ -87,6 +87,13 @@ TEST_F(SectionTool, IndicatorAndNameGoToTheSection) {
   EXPECT_THAT(Drawn("1"), HasSubstr("name=Section "));
 }
 
+TEST_F(SectionTool, TwoEqualPointsMakeNoSection) {
+  Run("new");
+  EXPECT_THAT(RunFailing("click A 3,3 3,3"),
+              HasSubstr("The two points of a section plane must differ."));
+  EXPECT_EQ(Run("list"), "");
+}
+
 TEST_F(SectionTool, DroppedSectionGetsTheFixedPicture) {
   dvDocManagerPtr()->addDocument(DrawingFrom("<Section name='Cut'/>"));
   Run("drop-entities 1");
