@@ -80,6 +80,24 @@ class DvTcCatalogItem {
 
   static std::unique_ptr<DvTcCatalogItem> FromNode(XmlNode node);
 
+  // A save claims the names of the pictures that stay, writes the new pictures and the file, and
+  // then commits: the items take the new names, and the pictures that no palette names any more
+  // go.
+  struct SaveTarget {
+    CString file, folder;  // where the file really goes
+    bool sameFile = false;
+    std::vector<DvTcCatalogItem*> items;
+    DvTcImageList::FileNames taken;
+    FileVersion written;
+  };
+  std::optional<SaveTarget> ClaimNames(std::wstring_view path, CString* refusal);
+  bool WriteFiles(std::wstring_view path, SaveTarget& target, MadeFiles& made, CString* refusal);
+  void Commit(const SaveTarget& target, MadeFiles& made);
+  // Takes away the files that another palette file of the folder names. False when none is left,
+  // or when one of those files cannot be read, and so none is known to be unnamed.
+  static bool ForgetFilesNamedBySiblings(const SaveTarget& target, DvTcImageList::FileNames& files);
+  static void CollectFilesBelow(const IXMLDOMNode& element, DvTcImageList::FileNames& files);
+
   const CString& Folder() const { return parent_ ? parent_->Folder() : folder_; }
   void CollectItems(std::vector<DvTcCatalogItem*>& items);
   // The picture files that the tree names.
@@ -88,10 +106,11 @@ class DvTcCatalogItem {
   XmlNode node_;
   GUID id_;
   DvTcCatalogItem* parent_ = nullptr;
-  DvTcScheme* scheme_ = nullptr;    // of a root
-  CString folder_;                  // of a root
-  CString file_;                    // of a root: the file that it was read from or saved to
-  DvTcImageList::FileNames files_;  // of a root: the pictures that its file names
+  DvTcScheme* scheme_ = nullptr;        // of a root
+  CString folder_;                      // of a root
+  CString file_;                        // of a root: the file that it was read from or saved to
+  DvTcImageList::FileNames files_;      // of a root: the pictures that its file names
+  std::optional<FileVersion> version_;  // of a root: its file as it was read or written
   std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
 };
 

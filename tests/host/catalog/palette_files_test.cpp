@@ -52,7 +52,8 @@ TEST_F(PaletteFiles, LinkInTheImagesFolderIsReplacedAndWhatItLeadsToStaysAsItWas
 TEST_F(PaletteFiles, ImagesFolderThatLeadsOutsideIsNotWrittenTo) {
   fs::create_directory_symlink(folder_.Native() / "elsewhere", "pal/Images");
   EXPECT_THAT(RunFailing("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc"),
-              HasSubstr("cannot write pal/p.dtc: Images\\Sofa32.PNG: Access is denied"));
+              HasSubstr("cannot write pal/p.dtc: Images\\Sofa32.PNG: the folder Images leads "
+                        "outside the palette's folder"));
   EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), {}), 1);
   EXPECT_FALSE(fs::exists("pal/p.dtc"));
 }
