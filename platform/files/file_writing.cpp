@@ -37,12 +37,13 @@ bool Flush(const FileHandle& file) {
 bool TakeOwnerAndMode(const FileHandle& draft, const struct stat& old) {
   struct stat status {};
   if (fstat(draft.Descriptor(), &status) != 0) return false;
-  if (status.st_uid != old.st_uid || status.st_gid != old.st_gid) {
-    if (fchown(draft.Descriptor(), old.st_uid, old.st_gid) != 0 &&
-        (errno != EPERM || fchown(draft.Descriptor(), -1, old.st_gid) != 0) && errno != EPERM)
-      return false;
-  }
-  return fchmod(draft.Descriptor(), old.st_mode & 07777) == 0;
+  const auto giveTo = [&](uid_t owner) {
+    return Uninterrupted([&] { return fchown(draft.Descriptor(), owner, old.st_gid); }) == 0;
+  };
+  if ((status.st_uid != old.st_uid || status.st_gid != old.st_gid) && !giveTo(old.st_uid) &&
+      (errno != EPERM || !giveTo(-1)) && errno != EPERM)
+    return false;
+  return Uninterrupted([&] { return fchmod(draft.Descriptor(), old.st_mode & 07777); }) == 0;
 }
 
 // The file that is to be replaced, opened and locked against other writers, or nothing when there

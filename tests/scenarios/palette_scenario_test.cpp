@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/support/palette_images.h"
 #include "tests/support/scenario.h"
 
@@ -43,6 +46,30 @@ TEST_F(Scenario, PalettesSavedAtOnceInOneFolderEachShowTheirOwnPicture) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Contents(ImagesNamedBy(name + "/a.dtc")), sofaOfA);
     EXPECT_EQ(Contents(ImagesNamedBy(name + "/b.dtc")), sofaOfB);
+  }
+}
+
+// Root saves the files of another user: they stay that user's, with their group and mode.
+TEST_F(Scenario, SaveAsRootKeepsTheOwnerOfTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  constexpr uid_t kNobody = 65534;
+  Drav(
+      "palette p.dtc\nadd command Ring\nsave-palette\nopen furniture.dwg\nsave plan.dwg\n"
+      "plot plan.png");
+  const char* files[] = {"p.dtc", "plan.dwg", "plan.png"};
+  for (const char* file : files) {
+    ASSERT_EQ(chown(file, kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(file, 0640), 0);
+  }
+  Drav(
+      "palette p.dtc\nadd command Arc\nsave-palette\nopen plan.dwg\nsave plan.dwg\n"
+      "plot plan.png");
+  for (const char* file : files) {
+    struct stat status {};
+    ASSERT_EQ(stat(file, &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody) << file;
+    EXPECT_EQ(status.st_gid, kNobody) << file;
+    EXPECT_EQ(status.st_mode & 07777, 0640U) << file;
   }
 }
 
