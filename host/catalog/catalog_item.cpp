@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 #include "host/catalog/catalog_manager.h"
 #include "host/util/utilities.h"
@@ -178,15 +180,34 @@ bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
     const CString sibling = PathAppendW(target.folder, name);
     if (!EqualsNoCase(PathFindExtensionW(name), kPaletteExtension) || sibling == target.file)
       continue;
-    const auto text = ReadWholeFile(sibling);
-    const ParsedXml parsed = text ? ParseXml(*text) : ParsedXml();
-    if (!parsed.root || !parsed.root->IsNamed(kRootElement)) return false;
-    DvTcImageList::FileNames named;
-    CollectFilesBelow(*parsed.root, named);
-    for (const CString& file : named) files.erase(file);
+    const std::optional<DvTcImageList::FileNames> named = FilesNamedByFile(sibling);
+    if (!named) return false;
+    for (const CString& file : *named) files.erase(file);
     if (files.empty()) return false;
   }
   return true;
+}
+
+// Reading a palette costs far more than a save of another, so what each file names is kept for as
+// long as the file stays the same version: a save looks at each of the others then.
+std::optional<DvTcImageList::FileNames> DvTcCatalogItem::FilesNamedByFile(const CString& path) {
+  struct Named {
+    FileVersion version;
+    DvTcImageList::FileNames files;
+  };
+  static std::map<CString, Named> known;
+  static std::mutex guard;
+  const std::scoped_lock lock(guard);
+  const std::optional<FileVersion> now = GetFileVersion(path);
+  if (!now) return std::nullopt;
+  if (const auto found = known.find(path); found != known.end() && found->second.version == now)
+    return found->second.files;
+  Named named;
+  const auto text = ReadWholeFile(path, &named.version);
+  const ParsedXml parsed = text ? ParseXml(*text) : ParsedXml();
+  if (!parsed.root || !parsed.root->IsNamed(kRootElement)) return std::nullopt;
+  CollectFilesBelow(*parsed.root, named.files);
+  return (known[path] = std::move(named)).files;
 }
 
 void DvTcCatalogItem::CollectFilesBelow(const IXMLDOMNode& element,
