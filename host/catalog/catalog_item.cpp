@@ -65,8 +65,10 @@ DvTcCatalogItem::~DvTcCatalogItem() {
   if (scheme_) scheme_->Close(*this);
 }
 
-std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::CreateRoot() {
-  return FromNode(NewElement(kRootElement));
+std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::CreateRoot(std::wstring_view newFile) {
+  auto root = FromNode(NewElement(kRootElement));
+  if (!newFile.empty()) root->newFile_ = GetFinalPathNameW(newFile);
+  return root;
 }
 
 std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromNode(XmlNode node) {
@@ -149,8 +151,11 @@ bool DvTcCatalogItem::WriteFiles(std::wstring_view path, SaveTarget& target, Mad
     images.WriteElements(*item->node_);
   }
   // Over the file that this palette was read from or last written to, only while nobody else has
-  // changed it since.
-  const FileVersion* expected = target.sameFile && version_ ? &*version_ : nullptr;
+  // changed it since; to the file that it was made for, only while nobody else has made it.
+  static constexpr FileVersion kNoFile;
+  const FileVersion* expected = target.sameFile && version_ ? &*version_
+                                : target.file == newFile_   ? &kNoFile
+                                                            : nullptr;
   if (!WriteWholeFile(path, WriteXml(*node_), Durability::kFlushed, expected, &target.written))
     return abandon(SystemErrorText(GetLastError()));
   return true;
@@ -170,6 +175,7 @@ void DvTcCatalogItem::Commit(const SaveTarget& target, MadeFiles& made) {
   file_ = target.file;
   folder_ = target.folder;
   version_ = target.written;
+  newFile_.Empty();
 }
 
 // The pictures are shared by every palette of the folder: its other palettes, a copy of this one

@@ -23,8 +23,9 @@ class DvTcCatalogItem {
  public:
   enum Type : uint32_t { kTool = 1, kPackage = 4, kStockTool = 32 };
 
-  // An empty palette.
-  static std::unique_ptr<DvTcCatalogItem> CreateRoot();
+  // An empty palette. One for a file that is not there yet is not saved to that file once another
+  // has made it meanwhile.
+  static std::unique_ptr<DvTcCatalogItem> CreateRoot(std::wstring_view newFile = {});
   // Null when the file cannot be used; `refusal` then says "file:line: why".
   static std::unique_ptr<DvTcCatalogItem> FromFile(std::wstring_view path,
                                                    CString* refusal = nullptr);
@@ -113,6 +114,7 @@ class DvTcCatalogItem {
   CString file_;                        // of a root: the file that it was read from or saved to
   DvTcImageList::FileNames files_;      // of a root: the pictures that its file names
   std::optional<FileVersion> version_;  // of a root: its file as it was read or written
+  CString newFile_;                     // of a root that was made for a file that was not there
   std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
 };
 

@@ -20,7 +20,9 @@ constexpr int kThumbnailPixels = 32;
 // A link is named with what it leads to, where the cause often lies.
 [[noreturn]] void RefuseFile(const CString& path) {
   const CString reason = SystemErrorText(GetLastError());
-  if (PathIsLinkW(path)) Refuse(L"%s, a link to %s: %s", path, GetFinalPathNameW(path), reason);
+  const CString target = GetFinalPathNameW(path);
+  if (PathIsLinkW(path) && target != GetFullPathNameW(path))
+    Refuse(L"%s, a link to %s: %s", path, target, reason);
   Refuse(L"%s: %s", path, reason);
 }
 

@@ -24,7 +24,7 @@ void Palette::Open(std::wstring_view path) {
   if (!root && (PathFileExistsW(path) || !IsNotFound(GetLastError()))) Refuse(L"%s", refusal);
   if (!root && PathIsLinkW(path))
     Refuse(L"%s leads to %s, which is not there", path, GetFinalPathNameW(path));
-  Adopt(root ? std::move(root) : DvTcCatalogItem::CreateRoot());
+  Adopt(root ? std::move(root) : DvTcCatalogItem::CreateRoot(path));
   path_ = GetFullPathNameW(path);
 }
 

@@ -103,8 +103,10 @@ enum class Durability { kFlushed, kTemporary };
 // folder that is not there fails as a missing folder.
 //
 // With `expected`, the old file is replaced only while it is still that version, or when it is
-// gone, and the save fails with ERROR_FILE_INVALID otherwise; it is locked against every other
-// opener meanwhile, so that of two such saves at once one fails. `written` is the new version.
+// gone, and the save fails with ERROR_FILE_INVALID otherwise; an empty version is that of a file
+// that is not there, so that a file that another has made meanwhile is not replaced either; it is
+// locked against every other opener meanwhile, so that of two such saves at once one fails.
+// `written` is the new version.
 bool WriteWholeFile(std::wstring_view path, std::string_view content,
                     Durability durability = Durability::kFlushed,
                     const FileVersion* expected = nullptr, FileVersion* written = nullptr);

@@ -132,9 +132,9 @@ TEST_F(PaletteFiles, SiblingThatCannotBeReadKeepsEveryPicture) {
 
 TEST_F(PaletteFiles, PaletteChangedByAnotherSinceItWasOpenedIsNotOverwritten) {
   Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  // Another program writes it anew, as a save does, with the same content.
   const std::string saved = folder_.Read(L"pal/p.dtc");
-  folder_.Write(L"pal/other", saved);
-  fs::rename("pal/other", "pal/p.dtc");
+  folder_.Write(L"pal/p.dtc", saved);
   EXPECT_THAT(RunFailing("set Sofa BlockName=Lamp\nsave-palette"),
               HasSubstr("has been changed since it was opened; open it again, or save under "
                         "another name"));
@@ -142,6 +142,14 @@ TEST_F(PaletteFiles, PaletteChangedByAnotherSinceItWasOpenedIsNotOverwritten) {
   EXPECT_THAT(ImagesNamedBy("pal/p.dtc"), Each(testing::Truly(IsPicture)));
   EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 2);
   Run("save-palette pal/q.dtc\npalette pal/p.dtc\nset Sofa BlockName=Lamp\nsave-palette");
+}
+
+TEST_F(PaletteFiles, PaletteThatAnotherMadeSinceItWasOpenedEmptyIsNotOverwritten) {
+  Run("palette pal/p.dtc\nopen parts.dwg\ndrop-entities 1");
+  folder_.Write(L"pal/p.dtc", "<Palette/>");
+  EXPECT_THAT(RunFailing("save-palette"), HasSubstr("open it again, or save under another name"));
+  EXPECT_EQ(folder_.Read(L"pal/p.dtc"), "<Palette/>");
+  EXPECT_FALSE(fs::exists("pal/Images"));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ class DrawingFiles : public HostTest {
 
 TEST_F(DrawingFiles, DrawingChangedSinceItWasOpenedIsNotOverwritten) {
   Run("open plan.dwg\nsave plan.dwg");
+  // Another program saves it, as this one does: a new file in its place.
   const std::string theirs = "<Drawing><Circle radius='2'/></Drawing>";
-  folder_.Write(L"other.dwg", theirs);
-  fs::rename("other.dwg", "plan.dwg");
+  folder_.Write(L"plan.dwg", theirs);
   EXPECT_THAT(RunFailing("save plan.dwg"),
               HasSubstr("plan.dwg: The file has been changed since it was opened; open it again, "
                         "or save under another name"));
