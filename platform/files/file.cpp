@@ -22,6 +22,21 @@ bool IsRegularFile(const FileHandle& file) {
   return S_ISREG(status.st_mode) || Fail(ERROR_BAD_FILE_TYPE);
 }
 
+// A folder that one user makes in another's, as root does for the pictures of a palette that it
+// saves, is the other's, so that its owner can still write into it.
+void TakeOwnerOfParent(const std::filesystem::path& folder) {
+  struct stat parent {
+  }, made{};
+  if (stat(folder.parent_path().c_str(), &parent) != 0 || stat(folder.c_str(), &made) != 0) return;
+  if (parent.st_uid == made.st_uid && parent.st_gid == made.st_gid) return;
+  // One who may not give it away gives it at least the group, where a member of it; else it stays
+  // the maker's, as it would anywhere.
+  if (chown(folder.c_str(), parent.st_uid, parent.st_gid) != 0 &&
+      chown(folder.c_str(), -1, parent.st_gid) != 0) {
+    return;
+  }
+}
+
 FileVersion VersionOf(const struct stat& status) {
   return {.identity = {status.st_dev, status.st_ino},
           .size = status.st_size,
@@ -143,6 +158,7 @@ bool CreateDirectoryW(std::wstring_view path, CStringArray* made) {
   }
   for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
     if (Uninterrupted([&] { return mkdir(folder->c_str(), 0777); }) == 0) {
+      TakeOwnerOfParent(*folder);
       if (made) made->push_back(FromUtf8(*folder));
     } else if (errno != EEXIST) {
       return FailWithErrno(errno, *folder);

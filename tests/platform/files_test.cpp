@@ -125,6 +125,10 @@ TEST(Files, NewFileTakesANumberedNameRatherThanReplaceAnother) {
   EXPECT_TRUE(fs::is_symlink("Beam-2.dwg"));
   EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fourth", {}, 7), L"Column.dwg");
   EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fifth", {}, 7), L"Column-7.dwg");
+  // A caller that refuses every name is given up on.
+  EXPECT_FALSE(WriteNewFileW(L"Slab.dwg", "sixth", [](const CString&) { return true; }));
+  EXPECT_EQ(GetLastError(), ERROR_CANNOT_MAKE);
+  EXPECT_FALSE(fs::exists("Slab.dwg"));
 }
 
 TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
