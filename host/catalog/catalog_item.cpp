@@ -101,6 +101,7 @@ std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view pat
 }
 
 bool DvTcCatalogItem::SaveToFile(std::wstring_view path, CString* refusal) {
+  const RememberedFolders remembered;
   std::optional<SaveTarget> target = ClaimNames(path, refusal);
   if (!target) return false;
   // Until the commit, a failure takes away every file and folder that the save has made.
@@ -195,7 +196,8 @@ bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
 }
 
 // Reading a palette costs far more than a save of another, so what each file names is kept for as
-// long as the file stays the same version: a save looks at each of the others then.
+// long as the file stays the same version: after the first save in a folder, the next ones only
+// look whether each of the others has changed.
 std::optional<DvTcImageList::FileNames> DvTcCatalogItem::FilesNamedByFile(const CString& path) {
   struct Named {
     FileVersion version;
