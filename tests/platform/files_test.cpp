@@ -187,6 +187,12 @@ TEST(Files, FileChangedSinceItWasReadIsNotReplaced) {
   EXPECT_EQ(Listing(), std::set<std::string>{"plan.dwg"});
 
   ASSERT_TRUE(ReadWholeFile(L"plan.dwg", &read));
+  {
+    // While another holds the file open, a save that must find it unchanged fails, not waits.
+    const FileHandle other = CreateFileW(L"plan.dwg", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_FALSE(WriteWholeFile(L"plan.dwg", "mine", Durability::kFlushed, &read));
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  }
   ASSERT_TRUE(WriteWholeFile(L"plan.dwg", "mine", Durability::kFlushed, &read, &written));
   EXPECT_TRUE(WriteWholeFile(L"plan.dwg", "again", Durability::kFlushed, &written));
   // One that has gone takes nothing with it.
