@@ -40,6 +40,7 @@ constexpr Ratio kRatios[] = {
     {"peak memory for that",                  "FindLastPattern/peak/100", "for 1 MB",       "FindLastPattern/peak/1", 3},
     {"drop a hatch of that pattern",          "DropLastPattern/100", "of 1 MB",             "DropLastPattern/1", 120},
     {"peak memory for that",                  "DropLastPattern/peak/100", "for 1 MB",       "DropLastPattern/peak/1", 3},
+    {"save a palette among 50 others",        "SaveAmongPalettes/50", "alone in its folder", "SaveAmongPalettes/0", 1.5},
 };
 // clang-format on
 

@@ -115,3 +115,66 @@ void Memory(benchmark::State& state) {
 BENCHMARK(Memory)->Iterations(1)->Repetitions(1);
 
 }  // namespace
+
+namespace {
+
+constexpr int kSharedFolderTools = 100;
+constexpr int kSiblingPalettes = 50;
+constexpr int kSharedFolderSaves = 5;
+
+// A folder with a palette of 100 tools and `siblings` more like it, each with pictures of its own,
+// as a save-as gives them. It is made when it is first asked for.
+CString PaletteAmong(int64_t siblings) {
+  const CString folder = Format(L"among-%d", siblings);
+  const CString path = PathAppendW(folder, L"p.dtc");
+  if (PathFileExistsW(path)) return path;
+  Require(CreateDirectoryW(folder), L"the folder cannot be made");
+  const CString tools = MixedPalette(kSharedFolderTools);
+  Host host;
+  host.GetPalette().Open(tools);
+  for (int64_t sibling = 1; sibling <= siblings; ++sibling) {
+    Require(host.GetPalette().Root().SaveToFile(PathAppendW(folder, Format(L"s%d.dtc", sibling))),
+            L"a palette cannot be written");
+  }
+  Require(host.GetPalette().Root().SaveToFile(path), L"the palette cannot be written");
+  return path;
+}
+
+// Each save leaves out a picture file, so that it has to find whether another palette still
+// names it. The tools are copies of a few, so a file is left out of all that name it. The first
+// save of the session reads every other palette of the folder, and is not timed: the figure is
+// that of the saves after it.
+void SaveAmongPalettes(benchmark::State& state) {
+  const CString path = PaletteAmong(state.range());
+  Host host;
+  host.GetPalette().Open(path);
+  const std::vector<DvTcTool*> tools = host.GetPalette().Tools();
+  const auto leaveOutAPicture = [&] {
+    CString file;
+    for (DvTcTool* tool : tools) {
+      DvTcImageList& images = tool->GetImageList();
+      for (int index = images.GetImageCount() - 1; index >= 0; --index) {
+        const DVTC_IMAGE_INFO& info = images.GetImageInfo(index);
+        if (file.IsEmpty() && info.ResourceName().IsEmpty()) file = info.File();
+        if (!file.IsEmpty() && info.File() == file) images.DeleteImage(index);
+      }
+    }
+    Require(!file.IsEmpty(), L"no tool has a picture file left");
+  };
+  const auto save = [&] {
+    Require(host.GetPalette().Root().SaveToFile(path), L"the palette cannot be written");
+  };
+  leaveOutAPicture();
+  save();
+  for (auto _ : state) {
+    leaveOutAPicture();
+    Time(state, save);
+  }
+}
+BENCHMARK(SaveAmongPalettes)
+    ->Arg(0)
+    ->Arg(kSiblingPalettes)
+    ->Iterations(kSharedFolderSaves)
+    ->UseManualTime();
+
+}  // namespace

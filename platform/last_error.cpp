@@ -17,6 +17,7 @@ constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_GEN_FAILURE, L"The device reported a failure"},
     {ERROR_SHARING_VIOLATION, L"The file is in use"},
     {ERROR_LOCK_VIOLATION, L"A part of the file is locked"},
+    {ERROR_CANNOT_MAKE, L"Every name that was tried for the new file is taken"},
     {ERROR_DISK_FULL, L"The disk is full"},
     {ERROR_MOD_NOT_FOUND, L"The library could not be found"},
     {ERROR_BAD_EXE_FORMAT, L"The file is not a usable library"},
@@ -25,6 +26,9 @@ constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_FILE_TOO_LARGE, L"The file is too large"},
     {ERROR_DIRECTORY, L"A name on the path is a file, not a folder"},
     {ERROR_DIRECTORY_NOT_SUPPORTED, L"It is a folder, not a file"},
+    {ERROR_FILE_INVALID,
+     L"The file has been changed since it was opened; open it again, or save under another name"},
+    {ERROR_DISK_QUOTA_EXCEEDED, L"The disk quota has been used up"},
     {ERROR_CANT_RESOLVE_FILENAME, L"The links on the path lead round in a loop"},
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 #include "host/catalog/catalog_manager.h"
 #include "host/util/utilities.h"
@@ -26,6 +28,26 @@ XmlNode NewElement(std::wstring_view name, const GUID& id = CoCreateGuid()) {
   return node;
 }
 
+constexpr std::wstring_view kPaletteExtension = L".dtc";
+
+// The answer of a read or a save that is refused, once the reason has gone to whoever asked.
+struct Refused {
+  operator bool() const { return false; }
+  template <class T>
+  operator std::optional<T>() const {
+    return std::nullopt;
+  }
+  template <class T>
+  operator std::unique_ptr<T>() const {
+    return nullptr;
+  }
+};
+
+Refused Refuse(CString* refusal, CString reason) {
+  if (refusal) *refusal = std::move(reason);
+  return {};
+}
+
 // A file may have several, and one that stayed would be read in place of the element added next.
 void RemoveChildrenNamed(IXMLDOMNode* parent, std::wstring_view name) {
   for (const XmlNode& child : DvUt::GetChildNodes(parent, name)) parent->RemoveChild(child);
@@ -43,8 +65,10 @@ DvTcCatalogItem::~DvTcCatalogItem() {
   if (scheme_) scheme_->Close(*this);
 }
 
-std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::CreateRoot() {
-  return FromNode(NewElement(kRootElement));
+std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::CreateRoot(std::wstring_view newFile) {
+  auto root = FromNode(NewElement(kRootElement));
+  if (!newFile.empty()) root->newFile_ = GetFinalPathNameW(newFile);
+  return root;
 }
 
 std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromNode(XmlNode node) {
@@ -59,77 +83,148 @@ std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromNode(XmlNode node) {
 
 std::unique_ptr<DvTcCatalogItem> DvTcCatalogItem::FromFile(std::wstring_view path,
                                                            CString* refusal) {
-  const auto refuse = [&](CString reason) {
-    if (refusal) *refusal = std::move(reason);
-    return nullptr;
-  };
-  const auto text = ReadWholeFile(path);
-  if (!text) return refuse(Format(L"%s: %s", path, SystemErrorText(GetLastError())));
+  FileVersion version;
+  const auto text = ReadWholeFile(path, &version);
+  if (!text) return Refuse(refusal, Format(L"%s: %s", path, SystemErrorText(GetLastError())));
   const ParsedXml parsed = ParseXml(*text);
-  if (!parsed.root) return refuse(Format(L"%s:%d: %s", path, parsed.line, parsed.reason));
+  if (!parsed.root) return Refuse(refusal, Format(L"%s:%d: %s", path, parsed.line, parsed.reason));
   if (!parsed.root->IsNamed(kRootElement)) {
-    return refuse(Format(L"%s:%d: this is not a palette", path, parsed.root->Line()));
+    return Refuse(refusal, Format(L"%s:%d: this is not a palette", path, parsed.root->Line()));
   }
   auto root = FromNode(parsed.root);
   // Pictures lie beside the file that the palette really is, not beside a link to it.
   root->file_ = GetFinalPathNameW(path);
   root->folder_ = PathRemoveFileSpecW(root->file_);
   root->files_ = root->CollectFiles();
+  root->version_ = version;
   return root;
 }
 
 bool DvTcCatalogItem::SaveToFile(std::wstring_view path, CString* refusal) {
-  const auto refuse = [&](CString reason) {
-    if (refusal) *refusal = std::move(reason);
-    return false;
-  };
-  const CString file = GetFinalPathNameW(path);
-  const CString folder = PathRemoveFileSpecW(file);
-  if (!PathIsDirectoryW(folder)) return refuse(SystemErrorText(GetLastError()));
-  std::vector<DvTcCatalogItem*> items;
-  CollectItems(items);
   const RememberedFolders remembered;
+  std::optional<SaveTarget> target = ClaimNames(path, refusal);
+  if (!target) return false;
+  // Until the commit, a failure takes away every file and folder that the save has made.
+  MadeFiles made;
+  if (!WriteFiles(path, *target, made, refusal)) return false;
+  Commit(*target, made);
+  return true;
+}
+
+std::optional<DvTcCatalogItem::SaveTarget> DvTcCatalogItem::ClaimNames(std::wstring_view path,
+                                                                       CString* refusal) {
+  SaveTarget target;
+  target.file = GetFinalPathNameW(path);
+  target.folder = PathRemoveFileSpecW(target.file);
+  if (!PathIsDirectoryW(target.folder)) {
+    const CString reason = SystemErrorText(GetLastError());
+    if (!PathIsLinkW(path)) return Refuse(refusal, reason);
+    return Refuse(refusal, Format(L"it is a link to %s: %s", target.file, reason));
+  }
+  CollectItems(target.items);
   // Another file gets copies of every picture, as a later save of either must not change the
   // other's.
-  const bool sameFile = file == file_;
-  DvTcImageList::FileNames taken;
-  if (sameFile) {
-    for (DvTcCatalogItem* item : items) item->GetImageList().ClaimFiles(taken);
+  target.sameFile = target.file == file_;
+  if (target.sameFile) {
+    for (DvTcCatalogItem* item : target.items) item->GetImageList().ClaimFiles(target.taken);
   }
+  return target;
+}
 
-  // The new pictures go in under new names, the file is renamed into place, and only then do the
-  // pictures that it no longer names go. Until then, a failure takes away what was written.
-  std::vector<TemporaryFile> written;
+bool DvTcCatalogItem::WriteFiles(std::wstring_view path, SaveTarget& target, MadeFiles& made,
+                                 CString* refusal) {
   const auto abandon = [&](CString reason) {
-    for (DvTcCatalogItem* item : items) {
-      item->GetImageList().EndSave(false, folder);
+    for (DvTcCatalogItem* item : target.items) {
+      item->GetImageList().EndSave(false, target.folder);
       item->images_->WriteElements(*item->node_);
     }
-    return refuse(std::move(reason));
+    return Refuse(refusal, std::move(reason));
   };
+  // The new pictures go in under new names before the file that names them.
   DvTcImageList::Copies copies;
-  for (DvTcCatalogItem* item : items) {
+  for (DvTcCatalogItem* item : target.items) {
     DvTcImageList& images = item->GetImageList();
     CString reason;
-    if ((!sameFile && !images.CopyFiles(folder, copies, taken, written, reason)) ||
-        !images.WriteFiles(folder, taken, written, reason))
+    if ((!target.sameFile &&
+         !images.CopyFiles(target.folder, copies, target.taken, made, reason)) ||
+        !images.WriteFiles(target.folder, target.taken, made, reason))
       return abandon(reason);
     images.WriteElements(*item->node_);
   }
-  if (!WriteWholeFile(path, WriteXml(*node_))) return abandon(SystemErrorText(GetLastError()));
+  // Over the file that this palette was read from or last written to, only while nobody else has
+  // changed it since; to the file that it was made for, only while nobody else has made it.
+  static constexpr FileVersion kNoFile;
+  const FileVersion* expected = target.sameFile && version_ ? &*version_
+                                : target.file == newFile_   ? &kNoFile
+                                                            : nullptr;
+  if (!WriteWholeFile(path, WriteXml(*node_), Durability::kFlushed, expected, &target.written))
+    return abandon(SystemErrorText(GetLastError()));
+  return true;
+}
 
-  for (TemporaryFile& image : written) image.Keep();
-  for (DvTcCatalogItem* item : items) item->GetImageList().EndSave(true, folder);
+void DvTcCatalogItem::Commit(const SaveTarget& target, MadeFiles& made) {
+  made.Keep();
+  for (DvTcCatalogItem* item : target.items) item->GetImageList().EndSave(true, target.folder);
   DvTcImageList::FileNames files = CollectFiles();
-  if (sameFile) {
+  if (target.sameFile) {
     DvTcImageList::FileNames unnamed;
     std::ranges::set_difference(files_, files, std::inserter(unnamed, unnamed.end()), LessNoCase());
-    DvTcImageList::RemoveFiles(folder, unnamed);
+    if (!unnamed.empty() && ForgetFilesNamedBySiblings(target, unnamed))
+      DvTcImageList::RemoveFiles(target.folder, unnamed);
   }
   files_ = std::move(files);
-  file_ = file;
-  folder_ = folder;
+  file_ = target.file;
+  folder_ = target.folder;
+  version_ = target.written;
+  newFile_.Empty();
+}
+
+// The pictures are shared by every palette of the folder: its other palettes, a copy of this one
+// that the user keeps, a second name of this file that still holds what was there before.
+bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
+                                                 DvTcImageList::FileNames& files) {
+  for (const CString& name : FindFilesW(target.folder)) {
+    const CString sibling = PathAppendW(target.folder, name);
+    if (!EqualsNoCase(PathFindExtensionW(name), kPaletteExtension) || sibling == target.file)
+      continue;
+    const std::optional<DvTcImageList::FileNames> named = FilesNamedByFile(sibling);
+    if (!named) return false;
+    for (const CString& file : *named) files.erase(file);
+    if (files.empty()) return false;
+  }
   return true;
+}
+
+// Reading a palette costs far more than a save of another, so what each file names is kept for as
+// long as the file stays the same version: after the first save in a folder, the next ones only
+// look whether each of the others has changed.
+std::optional<DvTcImageList::FileNames> DvTcCatalogItem::FilesNamedByFile(const CString& path) {
+  struct Named {
+    FileVersion version;
+    DvTcImageList::FileNames files;
+  };
+  static std::map<CString, Named> known;
+  static std::mutex guard;
+  const std::scoped_lock lock(guard);
+  const std::optional<FileVersion> now = GetFileVersion(path);
+  if (!now) return std::nullopt;
+  if (const auto found = known.find(path); found != known.end() && found->second.version == now)
+    return found->second.files;
+  Named named;
+  const auto text = ReadWholeFile(path, &named.version);
+  const ParsedXml parsed = text ? ParseXml(*text) : ParsedXml();
+  if (!parsed.root || !parsed.root->IsNamed(kRootElement)) return std::nullopt;
+  CollectFilesBelow(*parsed.root, named.files);
+  return (known[path] = std::move(named)).files;
+}
+
+void DvTcCatalogItem::CollectFilesBelow(const IXMLDOMNode& element,
+                                        DvTcImageList::FileNames& files) {
+  DvTcImageList::CollectFiles(element, files);
+  for (const XmlNode& child : element.Children()) {
+    if (child->IsNamed(kToolElement) || child->IsNamed(kGroupElement))
+      CollectFilesBelow(*child, files);
+  }
 }
 
 void DvTcCatalogItem::CollectItems(std::vector<DvTcCatalogItem*>& items) {
@@ -138,10 +233,8 @@ void DvTcCatalogItem::CollectItems(std::vector<DvTcCatalogItem*>& items) {
 }
 
 DvTcImageList::FileNames DvTcCatalogItem::CollectFiles() {
-  std::vector<DvTcCatalogItem*> items;
-  CollectItems(items);
   DvTcImageList::FileNames files;
-  for (const DvTcCatalogItem* item : items) DvTcImageList::CollectFiles(*item->node_, files);
+  CollectFilesBelow(*node_, files);
   return files;
 }
 

@@ -23,8 +23,9 @@ class DvTcCatalogItem {
  public:
   enum Type : uint32_t { kTool = 1, kPackage = 4, kStockTool = 32 };
 
-  // An empty palette.
-  static std::unique_ptr<DvTcCatalogItem> CreateRoot();
+  // An empty palette. One for a file that is not there yet is not saved to that file once another
+  // has made it meanwhile.
+  static std::unique_ptr<DvTcCatalogItem> CreateRoot(std::wstring_view newFile = {});
   // Null when the file cannot be used; `refusal` then says "file:line: why".
   static std::unique_ptr<DvTcCatalogItem> FromFile(std::wstring_view path,
                                                    CString* refusal = nullptr);
@@ -80,6 +81,26 @@ class DvTcCatalogItem {
 
   static std::unique_ptr<DvTcCatalogItem> FromNode(XmlNode node);
 
+  // A save claims the names of the pictures that stay, writes the new pictures and the file, and
+  // then commits: the items take the new names, and the pictures that no palette names any more
+  // go.
+  struct SaveTarget {
+    CString file, folder;  // where the file really goes
+    bool sameFile = false;
+    std::vector<DvTcCatalogItem*> items;
+    DvTcImageList::FileNames taken;
+    FileVersion written;
+  };
+  std::optional<SaveTarget> ClaimNames(std::wstring_view path, CString* refusal);
+  bool WriteFiles(std::wstring_view path, SaveTarget& target, MadeFiles& made, CString* refusal);
+  void Commit(const SaveTarget& target, MadeFiles& made);
+  // Takes away the files that another palette file of the folder names. False when none is left,
+  // or when one of those files cannot be read, and so none is known to be unnamed.
+  static bool ForgetFilesNamedBySiblings(const SaveTarget& target, DvTcImageList::FileNames& files);
+  // Nothing when the file cannot be read as a palette.
+  static std::optional<DvTcImageList::FileNames> FilesNamedByFile(const CString& path);
+  static void CollectFilesBelow(const IXMLDOMNode& element, DvTcImageList::FileNames& files);
+
   const CString& Folder() const { return parent_ ? parent_->Folder() : folder_; }
   void CollectItems(std::vector<DvTcCatalogItem*>& items);
   // The picture files that the tree names.
@@ -88,10 +109,12 @@ class DvTcCatalogItem {
   XmlNode node_;
   GUID id_;
   DvTcCatalogItem* parent_ = nullptr;
-  DvTcScheme* scheme_ = nullptr;    // of a root
-  CString folder_;                  // of a root
-  CString file_;                    // of a root: the file that it was read from or saved to
-  DvTcImageList::FileNames files_;  // of a root: the pictures that its file names
+  DvTcScheme* scheme_ = nullptr;        // of a root
+  CString folder_;                      // of a root
+  CString file_;                        // of a root: the file that it was read from or saved to
+  DvTcImageList::FileNames files_;      // of a root: the pictures that its file names
+  std::optional<FileVersion> version_;  // of a root: its file as it was read or written
+  CString newFile_;                     // of a root that was made for a file that was not there
   std::vector<std::unique_ptr<DvTcCatalogItem>> children_;
 };
 

@@ -22,24 +22,24 @@ bool IsFileBesideCatalog(const DVTC_IMAGE_INFO& info) {
 
 // A folder in the way that is a link could lead a file out of the catalog's folder.
 bool LiesInside(std::wstring_view folder, std::wstring_view path) {
-  const CString top = GetFinalPathNameW(folder);
-  const CString real = GetFinalPathNameW(path);
-  return real == top || real.View().starts_with(top.View().ends_with(L'\\') ? top : top + L"\\");
+  return PathIsInsideW(GetFinalPathNameW(path), GetFinalPathNameW(folder));
 }
 
 // Puts the content into a file of a new name beside the catalog, and answers that name.
 std::optional<CString> WriteNewFile(std::wstring_view folder, const CString& file,
                                     std::string_view content, DvTcImageList::FileNames& taken,
-                                    std::vector<TemporaryFile>& written, CString& refusal) {
+                                    MadeFiles& written, CString& refusal) {
   const CString subfolder = PathRemoveFileSpecW(file);
   const CString path = PathAppendW(folder, file);
   const auto isTaken = [&](const CString& name) {
     return taken.contains(PathAppendW(subfolder, name));
   };
-  std::optional<CString> created;
   if (!LiesInside(folder, PathRemoveFileSpecW(path))) {
-    SetLastError(ERROR_ACCESS_DENIED);
-  } else if (CreateDirectoryW(PathRemoveFileSpecW(path))) {
+    refusal = Format(L"%s: the folder %s leads outside the palette's folder", file, subfolder);
+    return std::nullopt;
+  }
+  std::optional<CString> created;
+  if (CreateDirectoryW(PathRemoveFileSpecW(path), &written.Folders())) {
     // Starting from the count finds a free number at once, however many namesakes there are.
     created = WriteNewFileW(path, content, isTaken, std::max<size_t>(taken.size(), 1));
   }
@@ -47,7 +47,7 @@ std::optional<CString> WriteNewFile(std::wstring_view folder, const CString& fil
     refusal = Format(L"%s: %s", file, SystemErrorText(GetLastError()));
     return std::nullopt;
   }
-  written.emplace_back(*created);
+  written.AddFile(*created);
   return *taken.insert(PathAppendW(subfolder, PathFindFileNameW(*created))).first;
 }
 
@@ -120,7 +120,7 @@ void DvTcImageList::ClaimFiles(FileNames& taken) const {
 }
 
 bool DvTcImageList::CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken,
-                              std::vector<TemporaryFile>& written, CString& refusal) {
+                              MadeFiles& written, CString& refusal) {
   for (Entry& entry : entries_) {
     if (entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
     const CString file = entry.info.File();
@@ -140,8 +140,8 @@ bool DvTcImageList::CopyFiles(std::wstring_view folder, Copies& copies, FileName
   return true;
 }
 
-bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken,
-                               std::vector<TemporaryFile>& written, CString& refusal) {
+bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken, MadeFiles& written,
+                               CString& refusal) {
   for (Entry& entry : entries_) {
     if (!entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
     const CString file = entry.info.File();

@@ -63,15 +63,14 @@ class DvTcImageList {
   // changed into a file of a new name, claimed by creating it: a file of another catalog, or one
   // that a link leads to, is never written, and nothing is written outside `folder`. For a save
   // to another file, CopyFiles first copies the files that stay as they are, once each however
-  // many pictures name one (`copies`, from the old name to the new). The files made are in
-  // `written`, and `refusal` says why one could not be. The list stays as it was until EndSave
-  // tells whether the catalog's file now names the new ones.
+  // many pictures name one (`copies`, from the old name to the new). The files and folders made
+  // are in `written`, and `refusal` says why one could not be. The list stays as it was until
+  // EndSave tells whether the catalog's file now names the new ones.
   using Copies = std::map<CString, CString, LessNoCase>;
   void ClaimFiles(FileNames& taken) const;
-  bool CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken,
-                 std::vector<TemporaryFile>& written, CString& refusal);
-  bool WriteFiles(std::wstring_view folder, FileNames& taken, std::vector<TemporaryFile>& written,
-                  CString& refusal);
+  bool CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken, MadeFiles& written,
+                 CString& refusal);
+  bool WriteFiles(std::wstring_view folder, FileNames& taken, MadeFiles& written, CString& refusal);
   void WriteElements(IXMLDOMNode& item) const;
   void EndSave(bool saved, std::wstring_view folder);
   // The files beside the catalog that an item's elements name, as it was last read or written.

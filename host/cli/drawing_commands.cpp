@@ -8,6 +8,7 @@
 #include "host/imaging/image_files.h"
 #include "host/imaging/pixel_art.h"
 #include "host/util/refusal.h"
+#include "platform/files/file.h"
 #include "platform/last_error.h"
 #include "platform/text/encoding.h"
 
@@ -16,8 +17,13 @@ namespace {
 constexpr int kPlotPixels = 1200;
 constexpr int kThumbnailPixels = 32;
 
+// A link is named with what it leads to, where the cause often lies.
 [[noreturn]] void RefuseFile(const CString& path) {
-  Refuse(L"%s: %s", path, SystemErrorText(GetLastError()));
+  const CString reason = SystemErrorText(GetLastError());
+  const CString target = GetFinalPathNameW(path);
+  if (PathIsLinkW(path) && target != GetFullPathNameW(path))
+    Refuse(L"%s, a link to %s: %s", path, target, reason);
+  Refuse(L"%s: %s", path, reason);
 }
 
 CString ThumbnailOf(const DvDbDatabase& drawing) {

@@ -83,6 +83,8 @@ class DvDbDatabase {
   ErrorStatus readFile(std::wstring_view path);
   // One line on why the last read failed, or on what it left out. Usually empty.
   const CString& readReport() const { return readReport_; }
+  // Over the file that was read or saved last, only while nobody else has changed it since:
+  // eFileAccessError with ERROR_FILE_INVALID otherwise.
   ErrorStatus saveAs(std::wstring_view path, Durability durability = Durability::kFlushed);
   // A small picture of the drawing as pixel art, which is saved with it. May be empty.
   const CString& thumbnail() const { return thumbnail_; }
@@ -203,6 +205,7 @@ class DvDbDatabase {
   DvDbObjectId namedObjects_;
   DvDbHeader header_;
   CString filename_;
+  std::optional<FileVersion> fileVersion_;  // of filename_, as it was read or saved
   CString readReport_;
   CString thumbnail_;
   std::optional<Journal> journal_;

@@ -19,9 +19,12 @@ void Palette::Adopt(std::unique_ptr<DvTcCatalogItem> root) {
 void Palette::Open(std::wstring_view path) {
   CString refusal;
   auto root = DvTcCatalogItem::FromFile(path, &refusal);
-  // Only a file that is not there starts empty: one that cannot be reached would fail on save.
+  // Only a file that is not there starts empty: one that cannot be reached would fail on save, and
+  // a link to a file that is not there would have the user edit another palette than its own.
   if (!root && (PathFileExistsW(path) || !IsNotFound(GetLastError()))) Refuse(L"%s", refusal);
-  Adopt(root ? std::move(root) : DvTcCatalogItem::CreateRoot());
+  if (!root && PathIsLinkW(path))
+    Refuse(L"%s leads to %s, which is not there", path, GetFinalPathNameW(path));
+  Adopt(root ? std::move(root) : DvTcCatalogItem::CreateRoot(path));
   path_ = GetFullPathNameW(path);
 }
 

@@ -80,6 +80,17 @@ CString GetFullPathNameW(std::wstring_view path) {
   return full;
 }
 
+bool PathIsInsideW(std::wstring_view path, std::wstring_view folder) {
+  const CString full = GetFullPathNameW(path), top = GetFullPathNameW(folder);
+  const std::wstring_view volume = PathVolume(top);
+  if (!EqualsNoCase(PathVolume(full), volume)) return false;
+  const std::wstring_view below = full.View().substr(volume.size());
+  const std::wstring_view topBelow = top.View().substr(volume.size());
+  if (!below.starts_with(topBelow)) return false;
+  return below.size() == topBelow.size() || topBelow.ends_with(L'\\') ||
+         below[topBelow.size()] == L'\\';
+}
+
 std::wstring_view PathVolume(std::wstring_view path) {
   if (HasDrive(path)) return path.substr(0, 2);
   if (!path.starts_with(L"\\\\")) return {};

@@ -27,6 +27,9 @@ CString PathAppendW(std::wstring_view folder, std::wstring_view name);
 
 // With a drive or a share, with backslashes, and without "." and "..".
 CString GetFullPathNameW(std::wstring_view path);
+// Whether the path is the folder or lies somewhere below it, by their full paths. Letter case
+// counts except in the drive, so the paths are to be spelt as the file system spells them.
+bool PathIsInsideW(std::wstring_view path, std::wstring_view folder);
 
 // The drive ("C:") or the share ("\\server\share") that a path starts with, if any.
 std::wstring_view PathVolume(std::wstring_view path);

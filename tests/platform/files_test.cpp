@@ -125,6 +125,10 @@ TEST(Files, NewFileTakesANumberedNameRatherThanReplaceAnother) {
   EXPECT_TRUE(fs::is_symlink("Beam-2.dwg"));
   EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fourth", {}, 7), L"Column.dwg");
   EXPECT_EQ(WriteNewFileW(L"Column.dwg", "fifth", {}, 7), L"Column-7.dwg");
+  // A caller that refuses every name is given up on.
+  EXPECT_FALSE(WriteNewFileW(L"Slab.dwg", "sixth", [](const CString&) { return true; }));
+  EXPECT_EQ(GetLastError(), ERROR_CANNOT_MAKE);
+  EXPECT_FALSE(fs::exists("Slab.dwg"));
 }
 
 TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
@@ -146,6 +150,102 @@ TEST(Files, FinalPathFollowsEveryLink) {
   fs::create_symlink("../real/plan.dtc", "real/alias.dtc");
   EXPECT_EQ(GetFinalPathNameW(L"linked\\alias.dtc"), folder.Path(L"real\\plan.dtc"));
   EXPECT_EQ(GetFinalPathNameW(L"linked\\new\\plan.dtc"), folder.Path(L"real\\new\\plan.dtc"));
+}
+
+TEST(Files, SaveThroughALinkReplacesWhatItLeadsToAndKeepsTheLink) {
+  const ScratchFolder folder;
+  CreateDirectoryW(L"share");
+  fs::create_symlink("share/plan.dwg", "offline.dwg");
+  fs::create_symlink("offline.dwg", "twice.dwg");
+  fs::create_symlink("gone/plan.dwg", "gone.dwg");
+  fs::create_symlink("loop2.dwg", "loop1.dwg");
+  fs::create_symlink("loop1.dwg", "loop2.dwg");
+
+  ASSERT_TRUE(WriteWholeFile(L"twice.dwg", "new"));
+  EXPECT_EQ(folder.Read(L"share/plan.dwg"), "new");
+  EXPECT_EQ(GetFinalPathNameW(L"twice.dwg"), folder.Path(L"share\\plan.dwg"));
+  EXPECT_FALSE(WriteWholeFile(L"gone.dwg", "new"));
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  EXPECT_FALSE(WriteWholeFile(L"loop1.dwg", "new"));
+  EXPECT_EQ(GetLastError(), ERROR_CANT_RESOLVE_FILENAME);
+  for (const char* link : {"offline.dwg", "twice.dwg", "gone.dwg", "loop1.dwg"})
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+}
+
+TEST(Files, FileChangedSinceItWasReadIsNotReplaced) {
+  const ScratchFolder folder;
+  folder.Write(L"plan.dwg", "read");
+  FileVersion read, written;
+  ASSERT_TRUE(ReadWholeFile(L"plan.dwg", &read));
+  // Another program puts a file of the same content in its place.
+  folder.Write(L"other.dwg", "read");
+  fs::rename("other.dwg", "plan.dwg");
+
+  EXPECT_FALSE(WriteWholeFile(L"plan.dwg", "mine", Durability::kFlushed, &read));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_INVALID);
+  EXPECT_EQ(folder.Read(L"plan.dwg"), "read");
+  EXPECT_EQ(Listing(), std::set<std::string>{"plan.dwg"});
+
+  ASSERT_TRUE(ReadWholeFile(L"plan.dwg", &read));
+  {
+    // While another holds the file open, a save that must find it unchanged fails, not waits.
+    const FileHandle other = CreateFileW(L"plan.dwg", GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_FALSE(WriteWholeFile(L"plan.dwg", "mine", Durability::kFlushed, &read));
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  }
+  ASSERT_TRUE(WriteWholeFile(L"plan.dwg", "mine", Durability::kFlushed, &read, &written));
+  EXPECT_TRUE(WriteWholeFile(L"plan.dwg", "again", Durability::kFlushed, &written));
+  // One that has gone takes nothing with it.
+  fs::remove("plan.dwg");
+  EXPECT_TRUE(WriteWholeFile(L"plan.dwg", "last", Durability::kFlushed, &written));
+  EXPECT_EQ(folder.Read(L"plan.dwg"), "last");
+}
+
+TEST(Files, ReplacedFileKeepsItsMode) {
+  const ScratchFolder folder;
+  folder.Write(L"plan.dwg", "old");
+  fs::permissions("plan.dwg", fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write);
+  ASSERT_TRUE(WriteWholeFile(L"plan.dwg", "new"));
+  EXPECT_EQ(fs::status("plan.dwg").permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::group_write);
+}
+
+// A signal that interrupts a call is no failure: the call is made again.
+TEST(Files, InterruptedCallsAreMadeAgain) {
+  const ScratchFolder folder;
+  folder.Write(L"old.dwg", "old");
+  for (int operation = 1;; ++operation) {
+    const FileFault fault(operation, {folder.Native()}, EINTR);
+    const bool done = CreateDirectoryW(L"made\\deeper") && WriteWholeFile(L"old.dwg", "new") &&
+                      WriteNewFileW(L"made\\deeper\\new.dwg", "new") &&
+                      ReadWholeFile(L"old.dwg") == "new";
+    if (fault.Victim().empty()) break;
+    EXPECT_TRUE(done) << fault.Victim();
+    fs::remove_all("made");
+  }
+}
+
+TEST(Files, InsideAFolderIsDecidedByWholeNames) {
+  EXPECT_TRUE(PathIsInsideW(L"C:\\pal\\Images\\a.png", L"C:\\pal"));
+  EXPECT_TRUE(PathIsInsideW(L"c:\\pal", L"C:\\pal\\"));
+  EXPECT_TRUE(PathIsInsideW(L"C:\\pal\\x\\..\\a.png", L"C:\\pal"));
+  EXPECT_FALSE(PathIsInsideW(L"C:\\palettes\\a.png", L"C:\\pal"));
+  EXPECT_FALSE(PathIsInsideW(L"C:\\pal\\..\\a.png", L"C:\\pal"));
+  EXPECT_FALSE(PathIsInsideW(L"C:\\PAL\\a.png", L"C:\\pal"));
+}
+
+TEST(Files, FailedSaveTakesAwayTheFoldersThatItMade) {
+  const ScratchFolder folder;
+  CreateDirectoryW(L"there");
+  {
+    MadeFiles made;
+    ASSERT_TRUE(CreateDirectoryW(L"there\\new\\deeper", &made.Folders()));
+    made.AddFile(folder.Write(L"there/new/deeper/a.png", "a"));
+  }
+  EXPECT_EQ(Listing(), std::set<std::string>{"there"});
+  EXPECT_TRUE(fs::is_empty("there"));
 }
 
 TEST(Files, DevicesAndFoldersAreNotRead) {
@@ -195,6 +295,8 @@ TEST(Files, EveryFailureNamesItsOwnReason) {
       {"a name too long written", [&] { return WriteWholeFile(tooLong, ""); },
        ERROR_FILENAME_EXCED_RANGE},
       {"a full disk", [] { return WriteWholeFile(L"new.txt", "text"); }, ERROR_DISK_FULL, ENOSPC},
+      {"a quota used up", [] { return WriteWholeFile(L"new.txt", "text"); },
+       ERROR_DISK_QUOTA_EXCEEDED, EDQUOT},
       {"a folder without rights", [] { return WriteWholeFile(L"new.txt", ""); },
        ERROR_ACCESS_DENIED, EACCES},
       {"a read-only disk", [] { return WriteWholeFile(L"new.txt", ""); }, ERROR_WRITE_PROTECT,

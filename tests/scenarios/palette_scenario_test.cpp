@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/support/palette_images.h"
 #include "tests/support/scenario.h"
 
@@ -44,6 +47,36 @@ TEST_F(Scenario, PalettesSavedAtOnceInOneFolderEachShowTheirOwnPicture) {
     EXPECT_EQ(Contents(ImagesNamedBy(name + "/a.dtc")), sofaOfA);
     EXPECT_EQ(Contents(ImagesNamedBy(name + "/b.dtc")), sofaOfB);
   }
+}
+
+// Root saves the files of another user: they stay that user's, with their group and mode.
+TEST_F(Scenario, SaveAsRootKeepsTheOwnerOfTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  constexpr uid_t kNobody = 65534;
+  constexpr mode_t kMode = 0750;
+  fs::create_directory("user");
+  Drav(
+      "palette user/p.dtc\nadd command Ring\nsave-palette\nopen furniture.dwg\n"
+      "save user/plan.dwg\nplot user/plan.png");
+  const std::vector<std::string> files = {"user", "user/p.dtc", "user/plan.dwg", "user/plan.png"};
+  for (const std::string& file : files) {
+    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(file.c_str(), kMode), 0);
+  }
+  // The palette's first picture, and so its folder of pictures, are made now.
+  Drav(
+      "palette user/p.dtc\ndrop house.png\nsave-palette\nopen user/plan.dwg\n"
+      "save user/plan.dwg\nplot user/plan.png");
+  for (const std::string& file : files) {
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody) << file;
+    EXPECT_EQ(status.st_gid, kNobody) << file;
+    EXPECT_EQ(status.st_mode & 07777, kMode) << file;
+  }
+  struct stat images {};
+  ASSERT_EQ(stat("user/Images", &images), 0);
+  EXPECT_EQ(images.st_uid, kNobody);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,16 @@ int rename(const char* from, const char* to) noexcept {
 }
 
 int mkdir(const char* path, mode_t mode) noexcept { return Intercept<mkdir>("mkdir", path, mode); }
+
+int unlink(const char* path) noexcept { return Intercept<unlink>("unlink", path); }
+
+int fchmod(int file, mode_t mode) noexcept { return Intercept<fchmod>("fchmod", file, mode); }
+
+int fchown(int file, uid_t owner, gid_t group) noexcept {
+  return Intercept<fchown>("fchown", file, owner, group);
+}
+
+int flock(int file, int operation) noexcept { return Intercept<flock>("flock", file, operation); }
 
 }  // extern "C"
 #pragma GCC visibility pop

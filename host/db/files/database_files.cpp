@@ -10,7 +10,8 @@
 ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
                                    const std::function<bool(std::string_view)>& reader) {
   readReport_.Empty();
-  const std::optional<std::string> text = ReadWholeFile(path);
+  FileVersion version;
+  const std::optional<std::string> text = ReadWholeFile(path, &version);
   if (!text) return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
 
   const ScopedValue ownJournal(journal_, std::nullopt);
@@ -28,6 +29,7 @@ ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
   endJournal(!sound);
   if (!sound) return eFileDamaged;
   filename_ = GetFullPathNameW(path);
+  fileVersion_ = version;
   return eOk;
 }
 
@@ -51,7 +53,11 @@ ErrorStatus DvDbDatabase::saveAs(std::wstring_view path, Durability durability) 
   if (ModelSpaceId(*this).isNull() || IsDxfPath(path)) return eNotApplicable;
   const std::optional<std::string> text = WriteDwg(*this);
   if (!text) return eInvalidInput;
-  if (!WriteWholeFile(path, *text, durability)) return eFileAccessError;
+  const bool overOwnFile = fileVersion_ && IsSameFile(path, filename_);
+  FileVersion written;
+  if (!WriteWholeFile(path, *text, durability, overOwnFile ? &*fileVersion_ : nullptr, &written))
+    return eFileAccessError;
   filename_ = GetFullPathNameW(path);
+  fileVersion_ = written;
   return eOk;
 }

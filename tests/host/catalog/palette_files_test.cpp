@@ -52,7 +52,8 @@ TEST_F(PaletteFiles, LinkInTheImagesFolderIsReplacedAndWhatItLeadsToStaysAsItWas
 TEST_F(PaletteFiles, ImagesFolderThatLeadsOutsideIsNotWrittenTo) {
   fs::create_directory_symlink(folder_.Native() / "elsewhere", "pal/Images");
   EXPECT_THAT(RunFailing("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc"),
-              HasSubstr("cannot write pal/p.dtc: Images\\Sofa32.PNG: Access is denied"));
+              HasSubstr("cannot write pal/p.dtc: Images\\Sofa32.PNG: the folder Images leads "
+                        "outside the palette's folder"));
   EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), {}), 1);
   EXPECT_FALSE(fs::exists("pal/p.dtc"));
 }
@@ -95,6 +96,60 @@ TEST_F(PaletteFiles, PaletteOpenedThroughALinkKeepsItsImagesBesideItsFile) {
   EXPECT_EQ(named.size(), 2U);
   EXPECT_THAT(named, Each(testing::Truly(IsPicture)));
   EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 2);
+}
+
+TEST_F(PaletteFiles, LinkToAPaletteThatIsNotThereIsRefusedOrSavedThrough) {
+  fs::create_symlink(folder_.Native() / "share/p.dtc", "offline.dtc");
+  EXPECT_THAT(RunFailing("palette offline.dtc"),
+              HasSubstr("offline.dtc leads to " + ToUtf8(folder_.Path(L"share\\p.dtc")) +
+                        ", which is not there"));
+  EXPECT_THAT(RunFailing("open parts.dwg\ndrop-entities 1\nsave-palette offline.dtc"),
+              HasSubstr("cannot write offline.dtc: it is a link to"));
+  EXPECT_FALSE(fs::exists("share"));
+
+  CreateDirectoryW(L"share");
+  Run("save-palette offline.dtc");
+  EXPECT_TRUE(fs::is_symlink("offline.dtc"));
+  EXPECT_EQ(ImagesNamedBy("share/p.dtc").size(), 2U);
+  EXPECT_THAT(ImagesNamedBy("share/p.dtc"), Each(testing::Truly(IsPicture)));
+}
+
+TEST_F(PaletteFiles, FailedSaveIntoANewFolderLeavesNoImagesFolder) {
+  CreateDirectoryW(L"new\\p.dtc");
+  EXPECT_THAT(RunFailing("open parts.dwg\ndrop-entities 1\nsave-palette new/p.dtc"),
+              HasSubstr("cannot write new/p.dtc"));
+  EXPECT_FALSE(fs::exists("new/Images"));
+}
+
+TEST_F(PaletteFiles, SiblingThatCannotBeReadKeepsEveryPicture) {
+  Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  const std::vector<fs::path> before = ImagesNamedBy("pal/p.dtc");
+  folder_.Write(L"pal/broken.dtc", "<Palette>");
+  Run("set Sofa BlockName=Lamp\nsave-palette");
+  EXPECT_THAT(before, Each(testing::Truly(IsPicture)));
+  EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 4);
+}
+
+TEST_F(PaletteFiles, PaletteChangedByAnotherSinceItWasOpenedIsNotOverwritten) {
+  Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  // Another program writes it anew, as a save does, with the same content.
+  const std::string saved = folder_.Read(L"pal/p.dtc");
+  folder_.Write(L"pal/p.dtc", saved);
+  EXPECT_THAT(RunFailing("set Sofa BlockName=Lamp\nsave-palette"),
+              HasSubstr("has been changed since it was opened; open it again, or save under "
+                        "another name"));
+  EXPECT_EQ(folder_.Read(L"pal/p.dtc"), saved);
+  EXPECT_THAT(ImagesNamedBy("pal/p.dtc"), Each(testing::Truly(IsPicture)));
+  EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 2);
+  Run("save-palette pal/q.dtc\npalette pal/p.dtc\nset Sofa BlockName=Lamp\nsave-palette");
+}
+
+TEST_F(PaletteFiles, PaletteThatAnotherMadeSinceItWasOpenedEmptyIsNotOverwritten) {
+  Run("palette pal/p.dtc\nopen parts.dwg\ndrop-entities 1");
+  folder_.Write(L"pal/p.dtc", "<Palette/>");
+  EXPECT_THAT(RunFailing("save-palette"), HasSubstr("open it again, or save under another name"));
+  EXPECT_EQ(folder_.Read(L"pal/p.dtc"), "<Palette/>");
+  EXPECT_FALSE(fs::exists("pal/Images"));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(Hatch, TheCurrentFileListsItsSoundPatternsInOrder) {
 // The file is read in blocks, and a lookup stops at the end of its pattern. A fault in the read
 // after the first block shows whether the lookup went on.
 TEST_F(Hatch, ALookupReadsTheFileNoFurtherThanItsPattern) {
-  constexpr int kSecondRead = 3;  // after the open and the first read
+  constexpr int kSecondRead = 4;  // after the open, its lock and the first read
   const std::string rest = "*LAST\n" + std::string(1 << 17, ';') + "\n0,0,0,0,2\n";
   QWKHatchWriteRegistryHPFileName(folder.Write(L"large.pat", "*FIRST\n0,0,0,0,1\n" + rest));
   const std::pair<const wchar_t*, bool> cases[] = {{L"FIRST", true}, {L"LAST", false}};
