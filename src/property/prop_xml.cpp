@@ -88,13 +88,18 @@ bool CProp::ReadXml(IXMLDOMNode* toolNode) {
 bool CProp::ReadPropValue(const IXMLDOMNode* propValue) {
   if (!propValue) return false;
   SetUnspecified(EqualsNoCase(propValue->Attribute(L"unspecified").value_or(L""), L"TRUE"));
-  DvUt::GetAttributeValue(propValue, L"valueType", type_);
+  DvTcGetXmlAttribute(propValue, L"valueType", type_);
   if (type_ < PROPTYPE_NONE || type_ > PROPTYPE_INT) type_ = PROPTYPE_NONE;
   if (IsUnspecified()) return true;
 
   if (type_ == PROPTYPE_STRING) DvTcGetXmlAttribute(propValue, L"value", value_.text);
   if (type_ == PROPTYPE_DOUBLE) DvTcGetXmlAttribute(propValue, L"value", value_.real);
-  if (IsInteger()) DvTcGetXmlAttribute(propValue, L"value", value_.integer);
+  if (type_ == PROPTYPE_SHORT) {
+    if (const auto value = DvTcGetXmlAttribute<int16_t>(propValue, L"value"))
+      value_.integer = *value;
+  } else if (IsInteger()) {
+    DvTcGetXmlAttribute(propValue, L"value", value_.integer);
+  }
   return true;
 }
 
@@ -111,11 +116,11 @@ void CProp::SetFromXmlText(const CString& text) {
   if (type_ == PROPTYPE_STRING) {
     SetValueString(text);
   } else if (type_ == PROPTYPE_DOUBLE) {
-    if (const std::optional<double> number = DvTcFromXmlText<double>(text)) SetDouble(*number);
+    if (const auto number = DvTcReadXmlText<double>(text, nodeName_)) SetDouble(*number);
   } else if (type_ == PROPTYPE_SHORT) {
-    SetShort(static_cast<int16_t>(LeadingInt(text)));
+    if (const auto number = DvTcReadXmlText<int16_t>(text, nodeName_)) SetShort(*number);
   } else if (IsInteger()) {
-    SetInteger(type_, LeadingInt(text));
+    if (const auto number = DvTcReadXmlText<int32_t>(text, nodeName_)) SetInteger(type_, *number);
   }
 }
 

@@ -50,7 +50,7 @@ void CGridLineSetting::ReadXml(IXMLDOMNode* element) {
   GridLineItems(CFormatReader(element, line));
   if (line.visibility != DvGridProperty::kVisible) {
     line.set(&DvGridProperty::visibility, std::exchange(line, {}).visibility);
-  } else if (DvUt::GetAttributeValue(element, kLinetypeName, linetypeName)) {
+  } else if (DvTcGetXmlAttribute(element, kLinetypeName, linetypeName)) {
     line.set(&DvGridProperty::linetype, {});
   }
 }

@@ -91,7 +91,7 @@ bool CPropDimStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   ClearCreateInfo();
   const XmlNode createInfo = FindCreateInfo(toolNode);
   const XmlNode node = DvUt::GetChildNode(createInfo, kRecordElement);
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement).value_or(L"");
   if (name.IsEmpty() || !DvUt::GetChildNode(node, kTextStyleElement)) return false;
   if (!ReadDependencies(node)) {
     ResetToDefault();
@@ -102,7 +102,7 @@ bool CPropDimStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   record_->setName(name);
   ReadVariables(node, record_->editVariables());
   drawingFileName_ = DvTcExpandToolPathVariables(
-      DvUt::GetChildNodeValue<CString>(node, L"DrawingFileName").value_or(L""));
+      DvTcGetXmlChild<CString>(node, L"DrawingFileName").value_or(L""));
 
   bool lastPartRead = true;
   for (const auto& [element, variable] : kColors) {

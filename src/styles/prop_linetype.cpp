@@ -52,9 +52,9 @@ void WriteComplexElement(IXMLDOMNode* node, int64_t handle, const DvDbDash& dash
 
 // Answers the handle of the dash's text style; nothing for an element that is incomplete.
 std::optional<int64_t> ReadComplexElement(const IXMLDOMNode* node, DvDbDash& dash) {
-  if (const auto shape = DvUt::GetChildNodeValue<int32_t>(node, L"ShapeNumber")) {
+  if (const auto shape = DvTcGetXmlChild<int32_t>(node, L"ShapeNumber")) {
     dash.shapeNumber = std::max(*shape, 0);
-  } else if (!DvUt::GetChildNodeValue(node, L"TextString", dash.text)) {
+  } else if (!DvTcGetXmlChild(node, L"TextString", dash.text)) {
     return std::nullopt;
   }
   dash.shapeIsUcsOriented = IsNonZero(node, L"isAbsoluteRotation");
@@ -62,7 +62,7 @@ std::optional<int64_t> ReadComplexElement(const IXMLDOMNode* node, DvDbDash& das
   DvTcGetXmlChild(node, L"Rotation", dash.shapeRotation);
   DvTcGetXmlChild(node, L"OffsetX", dash.shapeOffset.x);
   DvTcGetXmlChild(node, L"OffsetY", dash.shapeOffset.y);
-  return DvUt::GetAttributeValue<int64_t>(node, kHandle);
+  return DvTcGetXmlAttribute<int64_t>(node, kHandle);
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ bool CPropLinetype::ReadCreateInfo(IXMLDOMNode* toolNode) {
 }
 
 bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
-  const auto count = DvUt::GetAttributeValue<int32_t>(node, L"numberOfPatternElements").value_or(0);
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const auto count = DvTcGetXmlAttribute<int32_t>(node, L"numberOfPatternElements").value_or(0);
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement).value_or(L"");
   const XmlNode list = DvUt::GetChildNode(node, L"LinetypeElements");
   if (count < 0 || count > int32_t{DvDbLinetypeTableRecord::kMostDashes} || name.IsEmpty() ||
       !list) {
@@ -130,7 +130,7 @@ bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
 
   auto record = std::make_unique<DvDbLinetypeTableRecord>();
   record->setName(name);
-  record->setComments(DvUt::GetChildNodeValue<CString>(node, L"Description").value_or(L""));
+  record->setComments(DvTcGetXmlChild<CString>(node, L"Description").value_or(L""));
   record->setPatternLength(DvTcGetXmlChild<double>(node, L"TotalPatternLength").value_or(0));
   const std::span elements(list->Children());
   if (!ReadDashes(elements.first(std::min<size_t>(count, elements.size())), record->editDashes())) {
@@ -161,7 +161,7 @@ bool CPropLinetype::ReadDashes(std::span<const XmlNode> elements, std::vector<Dv
 
 bool CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {
   for (const XmlNode& reference : DvUt::GetChildNodes(collection, L"Reference")) {
-    const auto handle = DvUt::GetAttributeValue<Handle>(reference, kHandle);
+    const auto handle = DvTcGetXmlAttribute<Handle>(reference, kHandle);
     if (!handle || textStyles_.contains(*handle)) continue;
     if (!DvUt::GetChildNode(reference, L"Textstyle")) continue;
     if (!textStyles_[*handle].ReadXml(reference)) return false;

@@ -20,7 +20,7 @@ void TextItems(auto& xml) {
 bool ReadPlainItems(IXMLDOMNode* element, DvCellFormat& format) {
   CFormatReader cell(element, format);
   cell.Color(kBackgroundColor, &DvCellFormat::background);
-  if (DvUt::GetAttributeValue<bool>(element, kIsBackgroundNone) == true) {
+  if (DvTcGetXmlAttribute<bool>(element, kIsBackgroundNone) == true) {
     format.set(&DvCellFormat::background, DvCmColor(DvCmColor::kNone));
   }
   CFormatReader content(element, format.content);
@@ -61,8 +61,8 @@ bool CPropTableCell::ReadXml(IXMLDOMNode* element) {
   if (!element) return false;
   ResetToDefault();
   bool complete = ReadPlainItems(element, format_);
-  backgroundIsNone_ = DvUt::GetAttributeValue<bool>(element, kIsBackgroundNone);
-  quarterTurns_ = DvUt::GetChildNodeValue<int32_t>(element, kRotation);
+  backgroundIsNone_ = DvTcGetXmlAttribute<bool>(element, kIsBackgroundNone);
+  quarterTurns_ = DvTcGetXmlChild<int32_t>(element, kRotation);
   if (DvUt::GetChildNode(element, kTextstyle)) complete &= textStyle_.emplace().ReadXml(element);
   for (const auto& [type, name] : kGridLineElements) {
     if (const XmlNode line = DvUt::GetChildNode(element, name)) gridLines_[type].ReadXml(line);
@@ -132,7 +132,7 @@ void ApplyCellFormatXml(IXMLDOMNode* element, DvDbTableContent& table, DvDbDatab
   if (!element || !table.contains(row, column)) return;
   DvCellFormat format;
   ReadPlainItems(element, format);
-  if (const auto turns = DvUt::GetChildNodeValue<int32_t>(element, kRotation)) {
+  if (const auto turns = DvTcGetXmlChild<int32_t>(element, kRotation)) {
     format.content.set(&DvContentFormat::rotation, AngleOfQuarterTurns(*turns));
   }
   if (CPropTextStyle textStyle; textStyle.ReadXml(element)) {

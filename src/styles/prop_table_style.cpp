@@ -25,9 +25,9 @@ ReservedString CellStyleOfRowType(int32_t rowType) {
 // False when one of the settings is missing.
 bool ReadSettings(const IXMLDOMNode* info, DvTableFormat& format) {
   format.mask = DvTableFormat::kAll;
-  bool complete = DvUt::GetAttributeValue(info, L"isTitleSuppressed", format.isTitleSuppressed);
-  complete &= DvUt::GetAttributeValue(info, L"isHeaderSuppressed", format.isHeaderSuppressed);
-  complete &= DvUt::GetAttributeValue(info, L"flowDirection", format.flowDirection);
+  bool complete = DvTcGetXmlAttribute(info, L"isTitleSuppressed", format.isTitleSuppressed);
+  complete &= DvTcGetXmlAttribute(info, L"isHeaderSuppressed", format.isHeaderSuppressed);
+  complete &= DvTcGetXmlAttribute(info, L"flowDirection", format.flowDirection);
   complete &= DvTcGetXmlChild(info, L"HorzCellMargin", format.horzCellMargin);
   complete &= DvTcGetXmlChild(info, L"VertCellMargin", format.vertCellMargin);
   return complete;
@@ -85,8 +85,8 @@ bool CPropTableStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
 
   general_ = std::make_unique<DvDbTableStyle>();
   const bool complete = ReadSettings(info, general_->editFormat());
-  name_ = DvUt::GetChildNodeValue<CString>(info, L"Name").value_or(Text());
-  general_->setDescription(DvUt::GetChildNodeValue<CString>(info, L"Description").value_or(L""));
+  name_ = DvTcGetXmlChild<CString>(info, L"Name").value_or(Text());
+  general_->setDescription(DvTcGetXmlChild<CString>(info, L"Description").value_or(L""));
   ReadLinetypes(DvUt::GetNestedChildNode(info, kLinetypes));
 
   if (const XmlNode rowTypes = GetChildNode(info, L"RowTypes")) {
@@ -125,7 +125,7 @@ bool CPropTableStyle::ReadCellStyles(const IXMLDOMNode* list) {
 
 bool CPropTableStyle::ReadRowTypes(const IXMLDOMNode* list) {
   return std::ranges::all_of(GetChildNodes(list, L"RowType"), [&](const XmlNode& element) {
-    const auto type = DvUt::GetAttributeValue<int32_t>(element, L"rowType");
+    const auto type = DvTcGetXmlAttribute<int32_t>(element, L"rowType");
     return type && ReadCellStyle(dvdbGetReservedString(CellStyleOfRowType(*type)), element);
   });
 }

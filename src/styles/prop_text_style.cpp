@@ -33,9 +33,9 @@ void WriteFont(IXMLDOMNode* node, const DvDbFont& font) {
 
 DvDbFont ReadFont(const IXMLDOMNode* node) {
   DvDbFont font{.bold = IsNonZero(node, L"bold"), .italic = IsNonZero(node, L"italic")};
-  DvUt::GetAttributeValue(node, L"typeFace", font.typeface);
-  DvUt::GetAttributeValue(node, L"charSet", font.charSet);
-  DvUt::GetAttributeValue(node, L"pitchAndFamily", font.pitchAndFamily);
+  DvTcGetXmlAttribute(node, L"typeFace", font.typeface);
+  DvTcGetXmlAttribute(node, L"charSet", font.charSet);
+  DvTcGetXmlAttribute(node, L"pitchAndFamily", font.pitchAndFamily);
   return font;
 }
 
@@ -59,15 +59,15 @@ void WriteRecord(IXMLDOMNode* node, const DvDbTextStyleTableRecord& record) {
 }
 
 std::unique_ptr<DvDbTextStyleTableRecord> ReadRecord(const IXMLDOMNode* node) {
-  if (!DvUt::GetAttributeValue<CString>(node, L"isShapeFilePointer")) return nullptr;
+  if (!DvTcGetXmlAttribute<CString>(node, L"isShapeFilePointer")) return nullptr;
   auto record = std::make_unique<DvDbTextStyleTableRecord>();
   Settings& style = record->editSettings();
   style.isShapeFile = IsNonZero(node, L"isShapeFilePointer");
-  DvUt::GetAttributeValue(node, L"fontOrShapeFile", style.fileName);
+  DvTcGetXmlAttribute(node, L"fontOrShapeFile", style.fileName);
   if (style.isShapeFile) return style.fileName.IsEmpty() ? nullptr : std::move(record);
 
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement);
-  DvUt::GetAttributeValue(node, L"bigFontFile", style.bigFontFileName);
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement);
+  DvTcGetXmlAttribute(node, L"bigFontFile", style.bigFontFileName);
   // A big font only adds to a font file.
   if (!name || (!style.bigFontFileName.IsEmpty() && style.fileName.IsEmpty())) return nullptr;
   record->setName(*name);
