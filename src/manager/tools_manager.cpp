@@ -130,6 +130,10 @@ void CDvTcToolsManager::RemoveErrorMessage(MessageCode code) {
   std::erase_if(messages_, [&](const ERROR_MESSAGE& message) { return message.code == code; });
 }
 
+bool CDvTcToolsManager::FirstNoticeOfUnreadableValues(const GUID& tool) {
+  return toolsWithUnreadableValues_.insert(tool).second;
+}
+
 void CDvTcToolsManager::ReportErrorMessages(const CMessageSource& tool) {
   for (const ERROR_MESSAGE& message : std::exchange(messages_, {})) tool.PrintMessage(message);
 }

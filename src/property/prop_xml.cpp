@@ -92,13 +92,16 @@ bool CProp::ReadPropValue(const IXMLDOMNode* propValue) {
   if (type_ < PROPTYPE_NONE || type_ > PROPTYPE_INT) type_ = PROPTYPE_NONE;
   if (IsUnspecified()) return true;
 
-  if (type_ == PROPTYPE_STRING) DvTcGetXmlAttribute(propValue, L"value", value_.text);
-  if (type_ == PROPTYPE_DOUBLE) DvTcGetXmlAttribute(propValue, L"value", value_.real);
+  // A value that cannot be read is named after its property.
+  const std::optional<CString> text = propValue->Attribute(L"value");
+  const std::wstring_view name =
+      nodeName_.IsEmpty() ? std::wstring_view(L"value") : std::wstring_view(nodeName_);
+  if (type_ == PROPTYPE_STRING) DvUt::AssignIfRead(text, value_.text);
+  if (type_ == PROPTYPE_DOUBLE) DvUt::AssignIfRead(DvTcReadXmlText<double>(text, name), value_.real);
   if (type_ == PROPTYPE_SHORT) {
-    if (const auto value = DvTcGetXmlAttribute<int16_t>(propValue, L"value"))
-      value_.integer = *value;
+    if (const auto value = DvTcReadXmlText<int16_t>(text, name)) value_.integer = *value;
   } else if (IsInteger()) {
-    DvTcGetXmlAttribute(propValue, L"value", value_.integer);
+    DvUt::AssignIfRead(DvTcReadXmlText<int32_t>(text, name), value_.integer);
   }
   return true;
 }

@@ -61,10 +61,9 @@ bool CPropLayer::ReadCreateInfo(IXMLDOMNode* toolNode) {
   record_->setLineWeight(
       DvTcGetXmlAttribute<LineWeight>(node, L"lineWeight").value_or(kLnWtByLwDefault));
   DvTcGetXmlChild(node, L"Plotstylename", plotStyleName_);
-  CPropColor color;
-  const bool complete = color.ReadXml(node);
-  record_->setColor(color.GetColor());
-  return complete;
+  // A colour that cannot be read keeps the default of a new layer.
+  if (CPropColor color; color.ReadXml(node)) record_->setColor(color.GetColor());
+  return true;
 }
 
 bool CPropLayer::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {

@@ -123,7 +123,7 @@ TEST_F(LayerProperty, CopyOutlivesARefreshInADrawingWithoutTheLayer) {
   EXPECT_EQ(RecordName(loaded.FindOrCreate(*drawing)), L"Walls");
 }
 
-TEST_F(LinetypeProperty, DamagedDefinitionsAreRefused) {
+TEST_F(LinetypeProperty, DefinitionIsRefusedOnlyWithoutWhatItCannotBeMadeWithout) {
   CPropLinetype linetype;
   Capture(linetype, L"Gas", Open(R"(
       <TextStyle name="Notes" file="hand.shx"/>
@@ -139,10 +139,13 @@ TEST_F(LinetypeProperty, DamagedDefinitionsAreRefused) {
       {R"(Elements="3")", R"(Elements="13")", false},
       {"<Dash>1.000000</Dash>", "", false},
       {"<Space>-2.000000</Space>", "", false},
-      {"<TextString>G</TextString>", "", false},
+      {"<Dash>1.000000</Dash>", "<Dash>nan</Dash>", true},
+      {"<TextString>G</TextString>", "", true},
       {"<TextString>G</TextString>", "<ShapeNumber>0</ShapeNumber>", true},
-      {"isShapeFilePointer", "other", false},
-      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", false},
+      {R"(ComplexLinetypeElement handle)", "ComplexLinetypeElement other", true},
+      // A text style that cannot be read is left out.
+      {"isShapeFilePointer", "other", true},
+      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", true},
   };
   for (const auto& [from, to, readable] : cases) {
     CPropLinetype loaded;
