@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/db/host_services.h"
 #include "host/editor/current_styles.h"
 #include "host/editor/documents.h"
 #include "host/editor/editor.h"
@@ -29,7 +30,7 @@ std::optional<CString> AskForPlotStyle() {
 CDvTcToolsManager& ToolsManager() { return toolsManager; }
 
 CDvTcToolsManager::CDvTcToolsManager() {
-  commandCatalog_.SetPath(PathAppendW(DvTcGetRoamableSupportFolder(), L"Commands.dtc"));
+  commandCatalog_.SetPath(dvdbHostApplicationServices()->supportFile(L"Commands.dtc"));
 }
 
 void CDvTcToolsManager::SetPropertiesWindow(HWND window, CComPtr<IUnknown> host) {
