@@ -60,11 +60,18 @@ double DxfRecord::real(DxfCode code, double fallback) const {
   return group ? real(*group) : fallback;
 }
 
-int32_t DxfRecord::integer(DxfCode code, int32_t fallback) const {
-  const std::optional<int32_t> number = ToInt32(real(code, fallback));
+int32_t DxfRecord::integer(const DxfGroup& group, int32_t fallback) const {
+  const std::optional<int32_t> number = ToInt32(real(group));
   damaged_ |= !number;
   return number.value_or(fallback);
 }
+
+int32_t DxfRecord::integer(DxfCode code, int32_t fallback) const {
+  const DxfGroup* group = find(code);
+  return group ? integer(*group, fallback) : fallback;
+}
+
+double DxfRecord::angle(const DxfGroup& group) const { return real(group) * kRadiansPerDegree; }
 
 double DxfRecord::angle(DxfCode code) const { return real(code) * kRadiansPerDegree; }
 
