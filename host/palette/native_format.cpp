@@ -44,7 +44,8 @@ std::optional<Descriptor> DecodeDescriptor(ByteView block) {
 
 std::optional<Bytes> EncodeDescriptorHeader(const Descriptor& descriptor) {
   const bool sourceFits = Descriptor::FitsPath(descriptor.sourcePath);
-  if (!Descriptor::FitsPath(descriptor.drawingPath) || (!sourceFits && descriptor.OpensSourcePath()))
+  if (!Descriptor::FitsPath(descriptor.drawingPath) ||
+      (!sourceFits && descriptor.OpensSourcePath()))
     return std::nullopt;
   Bytes block(Descriptor::kHeaderSize);
   ByteWriter writer(block);

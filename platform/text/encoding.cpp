@@ -166,7 +166,8 @@ CString FromEscapedAnsi(std::string_view bytes) {
   if (bytes.find('\\') == bytes.npos) return FromAnsi(bytes);
   return FromUtf16(ResolveUnicodeEscapes(bytes, [](std::string_view latin1) {
     std::u16string units(latin1.size(), u'\0');
-    std::ranges::transform(latin1, units.begin(), [](unsigned char byte) { return char16_t{byte}; });
+    std::ranges::transform(latin1, units.begin(),
+                           [](unsigned char byte) { return char16_t{byte}; });
     return units;
   }));
 }

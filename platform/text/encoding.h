@@ -28,8 +28,8 @@ CString FromCodePage(std::string_view bytes, const CodePage& page);
 // that their code page lacks: U or u, and four hexadecimal digits that are not all 0. A backslash
 // that begins no such escape is itself; `decode` turns what lies between escapes into UTF-16. Made
 // into text, the two escapes of a surrogate pair make one character.
-std::u16string ResolveUnicodeEscapes(
-    std::string_view bytes, const std::function<std::u16string(std::string_view)>& decode);
+std::u16string ResolveUnicodeEscapes(std::string_view bytes,
+                                     const std::function<std::u16string(std::string_view)>& decode);
 // ANSI with those escapes, as in text files that must stay ANSI.
 CString FromEscapedAnsi(std::string_view bytes);
 // Writes what the code page lacks as those escapes.

@@ -129,8 +129,8 @@ ErrorStatus CDravBaseTool::CreatePaletteTool(ToolDropInfo& info, NewTools& tools
     object->CaptureFromEntity(info.entity, tools.origin);
   object->InitFromDropInfo(info);
   // A tool whose source reaches the host's paste through the descriptor alone could not be run
-  // with a path that the descriptor cannot hold. Such a tool says so in its check of the source, and
-  // is not made; others keep the whole path.
+  // with a path that the descriptor cannot hold. Such a tool says so in its check of the source,
+  // and is not made; others keep the whole path.
   if (!info.sourceFile.IsEmpty() && !DvTcFitsDropDescriptor(info.sourceFile)) {
     const HRESULT checked = object->ValidateSource();
     if (FAILED(checked) && checked != E_NOTIMPL) return eFileNotFound;

@@ -50,8 +50,8 @@ bool CollectDataSources(const IXMLDOMNode& node, CStringArray& items) {
     const auto format = node.Attribute(L"clipformat");
     if (!format) return false;
     if (EqualsNoCase(*format, L"CF_ZLINK.dwg")) {
-      AppendIfDrawing(
-          DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(&node, L"datafile"), L"src"), items);
+      AppendIfDrawing(DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(&node, L"datafile"), L"src"),
+                      items);
     }
   }
   for (const XmlNode& child : node.Children()) {
@@ -113,8 +113,7 @@ bool DvTcParseZlinkPackage(IDataObject* data, CLIPFORMAT format, CStringArray& i
   if (!root || !CollectDataSources(*root, items)) return false;
   if (items.empty() && root->IsNamed(L"package")) {
     AppendIfDrawing(
-        DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(root, L"dataset"), L"defaultsrc"),
-        items);
+        DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(root, L"dataset"), L"defaultsrc"), items);
   }
   return true;
 }

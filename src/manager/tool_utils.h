@@ -46,10 +46,10 @@ inline XmlNode DvTcCreateXmlElement(std::wstring_view name) {
 // for a missing item: it keeps the default. A reader refuses a definition only for what it cannot
 // be made without, such as its name.
 template <class Value>
-concept DvTcIsNarrowInteger =
-    std::integral<Value> && sizeof(Value) < sizeof(int64_t) &&
-    !std::same_as<Value, bool> && !std::same_as<Value, char> && !std::same_as<Value, wchar_t> &&
-    !std::same_as<Value, char8_t> && !std::same_as<Value, char16_t> && !std::same_as<Value, char32_t>;
+concept DvTcIsNarrowInteger = std::integral<Value> && sizeof(Value) < sizeof(int64_t) &&
+                              !std::same_as<Value, bool> && !std::same_as<Value, char> &&
+                              !std::same_as<Value, wchar_t> && !std::same_as<Value, char8_t> &&
+                              !std::same_as<Value, char16_t> && !std::same_as<Value, char32_t>;
 
 template <class Value>
 std::optional<Value> DvTcFromXmlText(CString text) {

@@ -2,9 +2,8 @@
 // for the end of an operation, the host's reserved names and the command catalog.
 #pragma once
 
-#include <set>
-
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 

@@ -97,7 +97,8 @@ bool CProp::ReadPropValue(const IXMLDOMNode* propValue) {
   const std::wstring_view name =
       nodeName_.IsEmpty() ? std::wstring_view(L"value") : std::wstring_view(nodeName_);
   if (type_ == PROPTYPE_STRING) DvUt::AssignIfRead(text, value_.text);
-  if (type_ == PROPTYPE_DOUBLE) DvUt::AssignIfRead(DvTcReadXmlText<double>(text, name), value_.real);
+  if (type_ == PROPTYPE_DOUBLE)
+    DvUt::AssignIfRead(DvTcReadXmlText<double>(text, name), value_.real);
   if (type_ == PROPTYPE_SHORT) {
     if (const auto value = DvTcReadXmlText<int16_t>(text, name)) value_.integer = *value;
   } else if (IsInteger()) {

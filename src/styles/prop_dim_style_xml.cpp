@@ -100,8 +100,8 @@ bool CPropDimStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   record_ = std::make_unique<DvDbDimStyleTableRecord>();
   record_->setName(name);
   ReadVariables(node, record_->editVariables());
-  drawingFileName_ = DvTcExpandToolPathVariables(
-      DvTcGetXmlChild<CString>(node, L"DrawingFileName").value_or(L""));
+  drawingFileName_ =
+      DvTcExpandToolPathVariables(DvTcGetXmlChild<CString>(node, L"DrawingFileName").value_or(L""));
 
   for (const auto& [element, variable] : kColors) {
     const XmlNode holder = DvUt::GetChildNode(node, element);

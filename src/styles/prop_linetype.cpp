@@ -32,7 +32,8 @@ void WriteLength(IXMLDOMNode* element, double length) {
 // A length that is there but cannot be read is a dot, the length of a new dash.
 std::optional<double> ReadLength(const IXMLDOMNode* element) {
   for (const std::wstring_view name : {L"Dash", L"Space"}) {
-    if (DvUt::GetChildNode(element, name)) return DvTcGetXmlChild<double>(element, name).value_or(0);
+    if (DvUt::GetChildNode(element, name))
+      return DvTcGetXmlChild<double>(element, name).value_or(0);
   }
   return DvUt::GetChildNode(element, L"Dot") ? std::optional(0.0) : std::nullopt;
 }

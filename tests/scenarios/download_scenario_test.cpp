@@ -95,8 +95,9 @@ TEST_F(Download, RefusedDownloadNamesItsCause) {
   // Among several, the one that failed.
   const ProcessResult several = TryDrav("drop " + server_.Url() + "/beam.dwg " + cases[0].url);
   EXPECT_EQ(several.status, 0) << several.errors;
-  EXPECT_THAT(several.out, AllOf(HasSubstr(cases[0].url + " could not be downloaded: 404 Not Found."),
-                                 HasSubstr("Only 1 of the 2 became tools.")));
+  EXPECT_THAT(several.out,
+              AllOf(HasSubstr(cases[0].url + " could not be downloaded: 404 Not Found."),
+                    HasSubstr("Only 1 of the 2 became tools.")));
   EXPECT_FALSE(Downloaded("missing.dwg"));
 }
 

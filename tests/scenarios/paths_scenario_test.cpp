@@ -54,18 +54,20 @@ TEST_F(PathsScenario, EachToolUsesItsOwnFileWhereverItLies) {
   // Each in a drawing of its own, as the blocks within them have the same names.
   const std::string dropped =
       Drav("palette p.dtc\ndrop \"" + longer + "\" \"" + fits + "\" \"" + far + "/lounge.dwg\" \"" +
-           far + "/house.png\"\ntools\nsave-palette\nnew\nclick furniture.dwg-v2 0,0\nlist\n"
+           far +
+           "/house.png\"\ntools\nsave-palette\nnew\nclick furniture.dwg-v2 0,0\nlist\n"
            "new\nclick furniture 0,0\nlist\nnew\nclick lounge 0,0\nlist");
-  EXPECT_THAT(
-      dropped,
-      AllOf(HasSubstr("house.png\" could not be found"),
-            HasSubstr("\n1 block furniture.dwg-v2\n2 block furniture\n3 block lounge\n"),
-            Not(HasSubstr("4 block")),
-            HasSubstr("1 insert block=furniture.dwg-v2 at=0,0 scale=1 rotation=0 layer=0 "
-                      "color=ByLayer linetype=ByLayer extents=-1400,-1092,4500,1400"),
-            HasSubstr(std::string("1 insert block=furniture at=") + "0,0 scale=1 rotation=0 layer=0 "
-                      "color=ByLayer linetype=ByLayer " + kFurnitureExtents),
-            HasSubstr("1 insert block=lounge at=0,0")));
+  EXPECT_THAT(dropped,
+              AllOf(HasSubstr("house.png\" could not be found"),
+                    HasSubstr("\n1 block furniture.dwg-v2\n2 block furniture\n3 block lounge\n"),
+                    Not(HasSubstr("4 block")),
+                    HasSubstr("1 insert block=furniture.dwg-v2 at=0,0 scale=1 rotation=0 layer=0 "
+                              "color=ByLayer linetype=ByLayer extents=-1400,-1092,4500,1400"),
+                    HasSubstr(std::string("1 insert block=furniture at=") +
+                              "0,0 scale=1 rotation=0 layer=0 "
+                              "color=ByLayer linetype=ByLayer " +
+                              kFurnitureExtents),
+                    HasSubstr("1 insert block=lounge at=0,0")));
 
   // Entities dragged from a drawing reach the palette with the short field as their only source.
   const ProcessResult dragged = TryDrav("open \"" + longer + "\"\ndrop-entities 2");
@@ -80,8 +82,7 @@ TEST_F(PathsScenario, EachToolUsesItsOwnFileWhereverItLies) {
   EXPECT_EQ(named.status, 0) << named.errors;
   EXPECT_THAT(named.out, AllOf(HasSubstr("extents=-900,-400,1900,450"),
                                HasSubstr("DWGNAME = furniture.dwg-v2.dwg")));
-  const ProcessResult reopened =
-      TryDrav("palette p.dtc\nnew\nclick Sofa 0,0\nlist\nprops Sofa");
+  const ProcessResult reopened = TryDrav("palette p.dtc\nnew\nclick Sofa 0,0\nlist\nprops Sofa");
   EXPECT_EQ(reopened.status, 0) << reopened.errors;
   EXPECT_THAT(reopened.out, AllOf(HasSubstr("extents=-900,-400,1900,450"),
                                   HasSubstr("SourceFile = " + fits + "-v2.dwg")));

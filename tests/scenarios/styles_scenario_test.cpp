@@ -155,8 +155,9 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 // Before, the table style of such a palette lost its whole definition at the next save.
 TEST_F(DamagedNumbersScenario, ToolsSayOnceWhatTheyCannotReadAndKeepTheirDefinitions) {
   WriteDamagedPalette("nan");
-  const std::string script = "palette q.dtc\nnew\nclick Table 0,0\nclick Table 0,5\nsave-palette\n"
-                             "list tablestyles\nlist linetypes";
+  const std::string script =
+      "palette q.dtc\nnew\nclick Table 0,0\nclick Table 0,5\nsave-palette\n"
+      "list tablestyles\nlist linetypes";
   const std::string first = Drav(script);
   EXPECT_THAT(first, AllOf(HasSubstr("Tool \"Table\" holds values that cannot be read "
                                      "(HorzCellMargin, VertCellMargin,"),

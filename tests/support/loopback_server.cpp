@@ -39,8 +39,8 @@ void LoopbackServer::Serve(const FileHandle& client) {
     reply = "HTTP/1.0 200 OK\r\nContent-Length: 300000000\r\n\r\n<Drawing/>";
   if (request.starts_with("GET /growing/")) {
     static std::atomic<int> served = 0;
-    reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Line start='0,0' end='" +
-            std::to_string(++served) + ",0'/></Drawing>";
+    reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Line start='0,0' end='" + std::to_string(++served) +
+            ",0'/></Drawing>";
   }
   send(client.Descriptor(), reply.data(), reply.size(), MSG_NOSIGNAL);
 }

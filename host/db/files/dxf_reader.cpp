@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "host/db/block_record.h"
 #include "host/db/block_reference.h"

@@ -62,10 +62,11 @@ TEST(DropData, LongSourcePathIsRefusedOnlyWhereItIsOpened) {
   EXPECT_FALSE(EncodeDescriptor({.kind = Descriptor::kRasterImage, .sourcePath = longer}));
   for (const Descriptor& descriptor :
        {Descriptor{.kind = Descriptor::kBlock, .drawingPath = L"C:\\t.dwg", .sourcePath = longer},
-        Descriptor{.kind = Descriptor::kBlockWithAttributes, .drawingPath = L"C:\\t.dwg",
-                   .sourcePath = longer},
-        Descriptor{.kind = Descriptor::kRasterImage, .drawingPath = L"C:\\t.dwg",
-                   .sourcePath = longer}}) {
+        Descriptor{.kind = Descriptor::kBlockWithAttributes,
+        .drawingPath = L"C:\\t.dwg",
+        .sourcePath = longer},
+        Descriptor{
+            .kind = Descriptor::kRasterImage, .drawingPath = L"C:\\t.dwg", .sourcePath = longer}}) {
     const std::optional<Bytes> block = EncodeDescriptor(descriptor);
     ASSERT_TRUE(block) << descriptor.kind;
     const PaletteDropData drop = Classified(DvTcNativeFormat(), *block);

@@ -1,7 +1,6 @@
 #include "src/styles/prop_table_style.h"
 
 #include "src/manager/tool_utils.h"
-
 #include "tests/src/styles/style_fixture.h"
 
 namespace {

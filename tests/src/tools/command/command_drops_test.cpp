@@ -1,5 +1,5 @@
-#include "host/db/host_services.h"
 #include "host/catalog/catalog_manager.h"
+#include "host/db/host_services.h"
 #include "host/imaging/image_files.h"
 #include "host/palette/palette_drops.h"
 #include "platform/com/activation.h"
