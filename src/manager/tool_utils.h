@@ -39,18 +39,19 @@ inline XmlNode DvTcCreateXmlElement(std::wstring_view name) {
   return IXMLDOMNode::Create(NODE_ELEMENT, name);
 }
 
-// Values of tool XML, read as the host reads them, except that a value which the host would bend to
-// fit its type is unreadable: a number that is not finite, an integer beyond the range of its type.
-// A palette is outside input, and a drawing cannot keep such a number; so every reader of the
-// plug-in takes its values through these (a test holds it to that), and then does what it does
-// for a missing item: it keeps the default. A reader refuses a definition only for what it cannot
-// be made without, such as its name.
+// Integers narrower than the 64 bits in which their text is read. Characters are not counted.
 template <class Value>
 concept DvTcIsNarrowInteger = std::integral<Value> && sizeof(Value) < sizeof(int64_t) &&
                               !std::same_as<Value, bool> && !std::same_as<Value, char> &&
                               !std::same_as<Value, wchar_t> && !std::same_as<Value, char8_t> &&
                               !std::same_as<Value, char16_t> && !std::same_as<Value, char32_t>;
 
+// Values of tool XML, read as the host reads them, except that a value which the host would bend to
+// fit its type is unreadable: a number that is not finite, an integer beyond the range of its type.
+// A palette is outside input, and a drawing cannot keep such a number; so every reader of the
+// plug-in takes its values through these (a test holds it to that), and then does what it does
+// for a missing item: it keeps the default. A reader refuses a definition only for what it cannot
+// be made without, such as its name.
 template <class Value>
 std::optional<Value> DvTcFromXmlText(CString text) {
   if constexpr (std::floating_point<Value>) {
