@@ -1,6 +1,8 @@
 // DvDownload.dvx: the download service, on libcurl.
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -54,8 +56,17 @@ size_t ReceiveHeader(char* bytes, size_t, size_t count, void* destination) {
   return count;
 }
 
+// What a server said, as a line that can be shown: no control characters, and not too long.
+CString Shown(std::string_view said) {
+  constexpr size_t kLongest = 200;
+  std::wstring text(FromUtf8(said.substr(0, kLongest)).View());
+  std::ranges::replace_if(
+      text, [](wchar_t character) { return character < L' ' || character == L'\x7F'; }, L'?');
+  return text;
+}
+
 constexpr std::pair<CURLcode, const wchar_t*> kReasons[] = {
-    {CURLE_COULDNT_CONNECT, L"the connection was refused"},
+    {CURLE_COULDNT_CONNECT, L"the server could not be reached"},
     {CURLE_COULDNT_RESOLVE_HOST, L"the server's name is not known"},
     {CURLE_OPERATION_TIMEDOUT, L"the server did not answer in time"},
     {CURLE_TOO_MANY_REDIRECTS, L"the server redirects it in a loop"},
@@ -63,14 +74,19 @@ constexpr std::pair<CURLcode, const wchar_t*> kReasons[] = {
     {CURLE_GOT_NOTHING, L"the server closed the connection without an answer"},
 };
 
-CString ReasonOf(CURLcode code, const Transfer& transfer) {
+CString ReasonOf(CURL* handle, CURLcode code, const Transfer& transfer) {
   if (code == CURLE_HTTP_RETURNED_ERROR && !transfer.statusLine.empty())
-    return FromUtf8(transfer.statusLine);
+    return Shown(transfer.statusLine);
+  long error = 0;
+  if (code == CURLE_COULDNT_CONNECT &&
+      curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &error) == CURLE_OK && error == ECONNREFUSED) {
+    return L"the connection was refused";
+  }
   if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && transfer.tooLarge))
     return Format(L"it is larger than %d MB", kLargestDownload >> 20);
   if (code == CURLE_UNSUPPORTED_PROTOCOL && !transfer.location.empty()) {
     return Format(L"the server redirects it to %s, which is not an http or https address",
-                  FromUtf8(transfer.location));
+                  Shown(transfer.location));
   }
   for (const auto& [known, reason] : kReasons) {
     if (code == known) return reason;
@@ -96,7 +112,7 @@ std::variant<std::string, CString> Fetch(const std::string& url, long timeoutSec
       set(CURLOPT_HEADERFUNCTION, ReceiveHeader) && set(CURLOPT_HEADERDATA, &transfer);
   if (!ready) return CString(L"the download could not be prepared");
   const CURLcode code = curl_easy_perform(handle.get());
-  if (code != CURLE_OK) return ReasonOf(code, transfer);
+  if (code != CURLE_OK) return ReasonOf(handle.get(), code, transfer);
   return std::move(transfer.content);
 }
 
