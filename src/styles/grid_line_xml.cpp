@@ -33,10 +33,11 @@ std::optional<DvGridProperty> ReadGridPropertyXml(IXMLDOMNode* element,
   if (!element) return std::nullopt;
   DvGridProperty line;
   GridLineItems(CFormatReader(element, line));
-  const std::optional<CString> name = element->Attribute(kLinetypeName);
+  // A linetype that the drawing did not get leaves the line's other settings as they were read.
+  const std::optional<CString> name = DvTcGetXmlAttribute<CString>(element, kLinetypeName);
   if (!name || !linetypes) return line;
-  line.set(&DvGridProperty::linetype, linetypes->Find(*name));
-  if (line.linetype.isNull()) return std::nullopt;
+  if (const DvDbObjectId linetype = linetypes->Find(*name); !linetype.isNull())
+    line.set(&DvGridProperty::linetype, linetype);
   return line;
 }
 
