@@ -58,8 +58,10 @@ void WriteRecord(IXMLDOMNode* node, const DvDbTextStyleTableRecord& record) {
   if (!style.font.typeface.IsEmpty()) WriteFont(DvUt::AddChildNode(node, kFontElement), style.font);
 }
 
+// A style needs its name, or as a shape file its file; anything else that is missing or cannot be
+// read keeps the default of a new style.
 std::unique_ptr<DvDbTextStyleTableRecord> ReadRecord(const IXMLDOMNode* node) {
-  if (!DvTcGetXmlAttribute<CString>(node, L"isShapeFilePointer")) return nullptr;
+  if (!node) return nullptr;
   auto record = std::make_unique<DvDbTextStyleTableRecord>();
   Settings& style = record->editSettings();
   style.isShapeFile = IsNonZero(node, L"isShapeFilePointer");
@@ -67,9 +69,9 @@ std::unique_ptr<DvDbTextStyleTableRecord> ReadRecord(const IXMLDOMNode* node) {
   if (style.isShapeFile) return style.fileName.IsEmpty() ? nullptr : std::move(record);
 
   const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement);
-  DvTcGetXmlAttribute(node, L"bigFontFile", style.bigFontFileName);
+  if (!name) return nullptr;
   // A big font only adds to a font file.
-  if (!name || (!style.bigFontFileName.IsEmpty() && style.fileName.IsEmpty())) return nullptr;
+  if (!style.fileName.IsEmpty()) DvTcGetXmlAttribute(node, L"bigFontFile", style.bigFontFileName);
   record->setName(*name);
   for (const auto& [attribute, bit] : kMirrorAttributes) {
     if (IsNonZero(node, attribute)) style.flagBits |= bit;

@@ -174,6 +174,32 @@ TEST_F(TextStyleProperty, StandardStyleIsNeverCarried) {
   EXPECT_EQ(loaded.FindOrCreate(*target), target->textstyle());
 }
 
+// Only the name, or a shape file's file, is needed; what else is missing or cannot be read keeps
+// the default of a new style.
+TEST_F(TextStyleProperty, StyleIsReadWithWhatItHolds) {
+  CPropTextStyle style;
+  Capture(style, L"Notes", Open(R"(<TextStyle name="Notes" file="hand.shx" xScale="0.75"/>)"));
+  const std::string saved = Save(style);
+  const struct {
+    std::string from, to;
+    bool readable;
+  } cases[] = {
+      {R"(isShapeFilePointer="FALSE" )", "", true},
+      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", true},
+      {R"(widthRatio="0.750000")", R"(widthRatio="nan")", true},
+      {"<SymbolTableNameRecord>Notes</SymbolTableNameRecord>", "", false},
+  };
+  for (const auto& [from, to, readable] : cases) {
+    ASSERT_THAT(saved, HasSubstr(from));
+    CPropTextStyle loaded;
+    EXPECT_EQ(Load(loaded, Replaced(saved, from, to)), readable) << to;
+    if (!readable) continue;
+    const auto created = Peek<DvDbTextStyleTableRecord>(loaded.FindOrCreate(*Open("")));
+    ASSERT_TRUE(created) << to;
+    EXPECT_EQ(created->settings().bigFontFileName, L"") << to;
+  }
+}
+
 TEST_F(PlotStyleProperty, ChoicesAreTheDrawingsStylesThatItsTableDefines) {
   folder_.Write(L"pens.pst", "Faint\r\nUnused\r\n");
   constexpr std::string_view kNames = R"(
