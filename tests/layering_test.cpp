@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,24 @@ TEST(Layering, EveryFolderIncludesOnlyThoseBelowIt) {
         if (!line.starts_with(kInclude)) continue;
         EXPECT_TRUE(MayInclude(file, line.substr(kInclude.size()))) << file << ": " << line;
       }
+    }
+  }
+}
+
+// The host's readers take any text as some number: "nan", or 70000 as a short. The plug-in reads
+// every value of XML through its own readers, which take what the host would bend as unreadable.
+TEST(Layering, PluginReadsXmlValuesOnlyThroughItsOwnReaders) {
+  const std::filesystem::path root = SOURCE_FOLDER;
+  const std::filesystem::path readers = root / "src/manager/tool_utils.h";
+  const std::regex hostReader(R"(\b(GetAttributeValue|GetChildNodeValue|FromXmlText)\b)");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+    if (!entry.is_regular_file() || entry.path() == readers) continue;
+    std::ifstream text(entry.path());
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+      ++number;
+      EXPECT_FALSE(std::regex_search(line, hostReader))
+          << entry.path().lexically_relative(root).string() << ":" << number << ": " << line;
     }
   }
 }

@@ -183,7 +183,9 @@ void DvTcCatalogItem::Commit(const SaveTarget& target, MadeFiles& made) {
 // that the user keeps, a second name of this file that still holds what was there before.
 bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
                                                  DvTcImageList::FileNames& files) {
-  for (const CString& name : FindFilesW(target.folder)) {
+  const std::optional<CStringArray> names = FindFilesW(target.folder);
+  if (!names) return false;
+  for (const CString& name : *names) {
     const CString sibling = PathAppendW(target.folder, name);
     if (!EqualsNoCase(PathFindExtensionW(name), kPaletteExtension) || sibling == target.file)
       continue;

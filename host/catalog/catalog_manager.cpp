@@ -44,8 +44,8 @@ DvTcCatalogItem* DvTcScheme::DefaultShapes() {
 
 bool DvTcScheme::OpenCommands() {
   if (commands_) return true;
-  commands_ = DvTcCatalogItem::FromFile(
-      PathAppendW(dvdbHostApplicationServices()->roamableRootFolder(), L"Support\\Commands.dtc"));
+  commands_ =
+      DvTcCatalogItem::FromFile(dvdbHostApplicationServices()->supportFile(L"Commands.dtc"));
   if (commands_) Open(*commands_);
   return commands_ != nullptr;
 }

@@ -2,6 +2,7 @@
 #include "host/db/block_record.h"
 #include "host/editor/documents.h"
 #include "host/palette/palette_drops.h"
+#include "host/util/download_service.h"
 #include "host/util/refusal.h"
 #include "host/util/utilities.h"
 #include "platform/files/path.h"
@@ -21,6 +22,15 @@ void DropCommand(Session& session, Words words) {
   }
   size_t made = files.empty() ? 0 : DropFiles(session.GetPalette(), files);
   if (!urls.empty()) made += DropUrls(session.GetPalette(), urls);
+  // The download service keeps why each address failed.
+  CStringArray failures;
+  for (const CString& url : urls) {
+    if (const CString reason = DvDownloadFailureOf(url); !reason.IsEmpty())
+      failures.push_back(Format(L"%s could not be downloaded: %s", url, reason));
+  }
+  if (made == 0 && words.size() == 1 && failures.size() == 1)
+    Refuse(L"no tool could be made of %s: %s", words[0], DvDownloadFailureOf(words[0]));
+  for (const CString& failure : failures) session.GetUser().PrintLine(failure + L".");
   if (made == 0) Refuse(L"no tool could be made of %s", DvUt::MakeDelimitedString(words, L", "));
   if (made < words.size()) {
     session.GetUser().PrintLine(Format(L"Only %d of the %d became tools.", made, words.size()));

@@ -5,6 +5,7 @@
 #include "host/palette/context_menu.h"
 #include "host/palette/property_palette.h"
 #include "host/palette/tool_execution.h"
+#include "host/palette/tool_objects.h"
 #include "host/util/refusal.h"
 #include "host/util/utilities.h"
 #include "platform/scope_exit.h"
@@ -51,7 +52,13 @@ void RunWithPicks(Session& session, Words words, CommandOutcome (*run)(DvTcTool&
 
 }  // namespace
 
-void PaletteCommand(Session& session, Words words) { session.GetPalette().Open(words[0]); }
+void PaletteCommand(Session& session, Words words) {
+  Palette& palette = session.GetPalette();
+  palette.Open(words[0]);
+  // Each tool reads its XML once, as a palette that shows it does, and says then what of it cannot
+  // be read. One that does not load at all says so when it is used.
+  for (DvTcTool* tool : palette.Tools()) LoadToolObject(*tool);
+}
 
 void SavePaletteCommand(Session& session, Words words) {
   const CString path = words.empty() ? session.GetPalette().Path() : words[0];

@@ -13,9 +13,35 @@ DvDbHostApplicationServices* dvdbHostApplicationServices() {
   return &services;
 }
 
+namespace {
+
+// The folder of the host's name in the user's data, by the XDG base directories.
+constexpr std::wstring_view kUserFolderName = L"drav";
+
+// Only an absolute path counts, as the base directories say.
+std::optional<CString> AbsoluteFolderOf(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || *value != '/') return std::nullopt;
+  return FromUtf8(value);
+}
+
+}  // namespace
+
 CString DvDbHostApplicationServices::roamableRootFolder() const {
   const char* profile = std::getenv("DRAV_PROFILE");
-  return profile && *profile ? GetFullPathNameW(FromUtf8(profile)) : DvUt::GetExecutablePath();
+  if (profile && *profile) return GetFullPathNameW(FromUtf8(profile));
+  if (const std::optional<CString> data = AbsoluteFolderOf("XDG_DATA_HOME"))
+    return PathAppendW(*data, kUserFolderName);
+  if (const std::optional<CString> home = AbsoluteFolderOf("HOME"))
+    return PathAppendW(PathAppendW(*home, L".local/share"), kUserFolderName);
+  // With no home at all, the files stay beside the host.
+  return DvUt::GetExecutablePath();
+}
+
+CString DvDbHostApplicationServices::supportFile(std::wstring_view name) const {
+  const CString mine = PathAppendW(PathAppendW(roamableRootFolder(), L"Support"), name);
+  if (PathFileExistsW(mine)) return mine;
+  return PathAppendW(PathAppendW(DvUt::GetExecutablePath(), L"Support"), name);
 }
 
 std::optional<CString> DvDbHostApplicationServices::findFile(std::wstring_view name) const {

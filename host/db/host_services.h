@@ -19,8 +19,13 @@ class DvDbHostApplicationServices {
   bool isFullProduct() const { return true; }
   int releaseNumber() const { return 17; }
 
-  // Where the user's own files go: the folder that DRAV_PROFILE names, else the executable's.
+  // Where the user's own files go, such as downloads and the command catalog: the folder that
+  // DRAV_PROFILE names, else "drav" in $XDG_DATA_HOME, else in ~/.local/share; without a home, the
+  // executable's folder. It is made when something is first written there.
   CString roamableRootFolder() const;
+  // A file of "Support": the user's own copy where there is one, else the one installed with the
+  // host.
+  CString supportFile(std::wstring_view name) const;
   // Searches the current folder, the working drawing's, the user's "Support" and the installed
   // "Support", and answers a full path.
   std::optional<CString> findFile(std::wstring_view name) const;

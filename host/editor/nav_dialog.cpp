@@ -69,7 +69,7 @@ bool CDvUiNavDialog::IsOfChosenType(std::wstring_view path) {
 
 void CDvUiNavDialog::ListFiles() {
   DialogControl& files = GetDlgItem(kFiles);
-  files.items = FindFilesW(folder_);
+  files.items = FindFilesW(folder_).value_or(CStringArray());
   files.selection.reset();
   std::erase_if(files.items, [this](const CString& name) { return !IsOfChosenType(name); });
   std::ranges::sort(files.items, LessNoCase());

@@ -43,12 +43,14 @@ std::optional<Descriptor> DecodeDescriptor(ByteView block) {
 }
 
 std::optional<Bytes> EncodeDescriptorHeader(const Descriptor& descriptor) {
-  if (!Descriptor::FitsPath(descriptor.drawingPath) || !Descriptor::FitsPath(descriptor.sourcePath))
+  const bool sourceFits = Descriptor::FitsPath(descriptor.sourcePath);
+  if (!Descriptor::FitsPath(descriptor.drawingPath) ||
+      (!sourceFits && descriptor.OpensSourcePath()))
     return std::nullopt;
   Bytes block(Descriptor::kHeaderSize);
   ByteWriter writer(block);
   writer.Seek(Descriptor::kDrawingPathAt).WriteTerminatedText(descriptor.drawingPath);
-  writer.Seek(Descriptor::kSourcePathAt).WriteTerminatedText(descriptor.sourcePath);
+  if (sourceFits) writer.Seek(Descriptor::kSourcePathAt).WriteTerminatedText(descriptor.sourcePath);
   writer.Seek(Descriptor::kVersionAt).WriteTerminatedText(L"R15");
   writer.Seek(Descriptor::kKindAt).Write(descriptor.kind).Write(descriptor.options);
   return block;

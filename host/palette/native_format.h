@@ -43,6 +43,14 @@ struct CONTENT_DROP_DESCRIPTOR {
   // beginning may well name another file.
   static bool FitsPath(std::wstring_view path);
 
+  // Whether the source path is the one carrier of a file that is then opened: by the host's paste
+  // for an external reference or a picture file, by a palette for dropped entities or drawings.
+  // Elsewhere it only names the source, which the tool keeps whole.
+  bool OpensSourcePath() const {
+    return kind == kEntities || kind == kDrawingFile || kind == kXref ||
+           (kind == kRasterImage && drawingPath.IsEmpty());
+  }
+
   // Whether scale, rotation and name follow the header.
   bool HasPlacement() const {
     return kind == kBlock || kind == kBlockWithAttributes || kind == kXref || kind == kRasterImage;
@@ -66,5 +74,6 @@ CLIPFORMAT NativeClipboardFormat();
 std::optional<CONTENT_DROP_DESCRIPTOR> DecodeDescriptorHeader(ByteView block);
 std::optional<CONTENT_DROP_DESCRIPTOR> DecodeDescriptor(ByteView block);
 
-// The header alone; the caller adds what the kind has beyond it. Nothing when a path does not fit.
+// The header alone; the caller adds what the kind has beyond it. Nothing when a path that is opened
+// does not fit; a source path that only names the source is left out when it does not.
 std::optional<Bytes> EncodeDescriptorHeader(const CONTENT_DROP_DESCRIPTOR& descriptor);

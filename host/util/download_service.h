@@ -2,7 +2,10 @@
 // asked for, because its library would slow every start.
 #pragma once
 
+#include <string_view>
+
 #include "platform/com/variant.h"
+#include "platform/text/cstring.h"
 
 struct IDownloadService : IUnknown {
   static constexpr IID kIid = "{6481587A-D373-4ED2-841D-9DDB2FAF4060}"_guid;
@@ -15,6 +18,12 @@ struct IDownloadService : IUnknown {
   // `file` names it.
   virtual HRESULT Download(BSTR url, int32_t timeoutSeconds, BSTR* file, int32_t* status) = 0;
 };
+
+// Why the latest download of an address failed, kept by the service as the system keeps its last
+// error, so that whoever reports the failure can name it: "404 Not Found", "the connection was
+// refused". Empty when that download succeeded or never ran. One thread's downloads are its own.
+CString DvDownloadFailureOf(std::wstring_view url);
+void DvSetDownloadFailure(std::wstring_view url, std::wstring_view reason);
 
 inline constexpr std::wstring_view kDownloadModule = L"DvDownload.dvx";
 inline constexpr std::wstring_view kDownloadService = L"DvDownload";

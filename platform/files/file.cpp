@@ -120,14 +120,20 @@ bool PathIsLinkW(std::wstring_view path) {
   return native && lstat(native->c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-CStringArray FindFilesW(std::wstring_view folder) {
+std::optional<CStringArray> FindFilesW(std::wstring_view folder) {
+  const auto native = Locate(folder);
+  if (!native) return std::nullopt;
   CStringArray names;
   std::error_code error;
-  std::filesystem::directory_iterator entry(Locate(folder).value_or(""), error);
+  std::filesystem::directory_iterator entry(*native, error);
   for (; !error && entry != end(entry); entry.increment(error)) {
     if (std::error_code unknown; entry->is_regular_file(unknown)) {
       names.push_back(FromUtf8(entry->path().filename().native()));
     }
+  }
+  if (error) {
+    FailWithErrno(error.value(), *native);
+    return std::nullopt;
   }
   return names;
 }

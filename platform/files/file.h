@@ -79,8 +79,9 @@ bool PathIsLinkW(std::wstring_view path);
 // path leads to something that exists, and a link at its end followed even to a file that is not
 // there. The path as it is when the links lead round in a loop.
 CString GetFinalPathNameW(std::wstring_view path);
-// The names of the files in a folder, in no order.
-CStringArray FindFilesW(std::wstring_view folder);
+// The names of the files in a folder, in no order. Nothing when the folder cannot be listed, as
+// a caller that took that for an empty folder would miss what is in it.
+std::optional<CStringArray> FindFilesW(std::wstring_view folder);
 bool DeleteFileW(std::wstring_view path);
 // Makes the missing folders above it too, and adds each that it made to `made`, the highest first.
 // One that exists already is a success.

@@ -57,7 +57,8 @@ void AppendSequence(char32_t code, std::string& bytes) {
   }
 }
 
-// The UTF-16 unit of the escape that the bytes begin with, if they do.
+// The UTF-16 unit of the escape that the bytes begin with, if they do. A unit of 0 would end the
+// text where it is kept, so it is no escape.
 std::optional<char16_t> LeadingEscape(std::string_view bytes) {
   if (bytes.size() < kEscapeLength ||
       !(bytes.starts_with(kEscapeLead) || bytes.starts_with(kEscapeLeadLower)))
@@ -65,10 +66,27 @@ std::optional<char16_t> LeadingEscape(std::string_view bytes) {
   const char* const end = bytes.data() + kEscapeLength;
   uint16_t unit = 0;
   const auto read = std::from_chars(bytes.data() + kEscapeLead.size(), end, unit, kHexadecimal);
-  return read.ptr == end ? std::optional<char16_t>(unit) : std::nullopt;
+  return read.ptr == end && unit != 0 ? std::optional<char16_t>(unit) : std::nullopt;
 }
 
 }  // namespace
+
+std::u16string ResolveUnicodeEscapes(
+    std::string_view bytes, const std::function<std::u16string(std::string_view)>& decode) {
+  std::u16string units;
+  size_t start = 0;
+  for (size_t at = bytes.find('\\'); at != bytes.npos; at = bytes.find('\\', at)) {
+    const std::optional<char16_t> escaped = LeadingEscape(bytes.substr(at));
+    if (!escaped) {
+      ++at;
+      continue;
+    }
+    units += decode(bytes.substr(start, at - start));
+    units += *escaped;
+    at = start = at + kEscapeLength;
+  }
+  return units + decode(bytes.substr(start));
+}
 
 std::string ToUtf8(std::wstring_view text) {
   const auto isAscii = [](char32_t code) { return code <= kLastAscii; };
@@ -146,13 +164,12 @@ CString FromAnsi(std::string_view bytes) {
 
 CString FromEscapedAnsi(std::string_view bytes) {
   if (bytes.find('\\') == bytes.npos) return FromAnsi(bytes);
-  std::u16string units;
-  while (!bytes.empty()) {
-    const std::optional<char16_t> escaped = LeadingEscape(bytes);
-    units += escaped.value_or(static_cast<unsigned char>(bytes.front()));
-    bytes.remove_prefix(escaped ? kEscapeLength : 1);
-  }
-  return FromUtf16(units);
+  return FromUtf16(ResolveUnicodeEscapes(bytes, [](std::string_view latin1) {
+    std::u16string units(latin1.size(), u'\0');
+    std::ranges::transform(latin1, units.begin(),
+                           [](unsigned char byte) { return char16_t{byte}; });
+    return units;
+  }));
 }
 
 std::string ToEscapedAnsi(std::wstring_view text) {

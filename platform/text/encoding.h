@@ -2,6 +2,7 @@
 // U+FFFD, and what the ANSI code page (Latin-1) lacks becomes '?'.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,13 @@ struct CodePage;
 const CodePage* FindCodePage(int number);
 CString FromCodePage(std::string_view bytes, const CodePage& page);
 
-// ANSI in which \U+XXXX (U or u, and four hexadecimal digits) stands for a UTF-16 unit that the
-// code page lacks, as in text files that must stay ANSI. A backslash that begins no such escape is
-// itself, and the two escapes of a surrogate pair make one character.
+// The one reading of the escape \U+XXXX by which ANSI text files and drawings give a UTF-16 unit
+// that their code page lacks: U or u, and four hexadecimal digits that are not all 0. A backslash
+// that begins no such escape is itself; `decode` turns what lies between escapes into UTF-16. Made
+// into text, the two escapes of a surrogate pair make one character.
+std::u16string ResolveUnicodeEscapes(std::string_view bytes,
+                                     const std::function<std::u16string(std::string_view)>& decode);
+// ANSI with those escapes, as in text files that must stay ANSI.
 CString FromEscapedAnsi(std::string_view bytes);
 // Writes what the code page lacks as those escapes.
 std::string ToEscapedAnsi(std::wstring_view text);

@@ -128,8 +128,9 @@ ErrorStatus CDravBaseTool::CreatePaletteTool(ToolDropInfo& info, NewTools& tools
   if (info.entity && (info.flags & ToolDropInfo::kCaptureFromEntity))
     object->CaptureFromEntity(info.entity, tools.origin);
   object->InitFromDropInfo(info);
-  // The host's paste could not be told of such a source, so every click would fail. A tool that
-  // pastes its source says now that it cannot find it, and is not made.
+  // A tool whose source reaches the host's paste through the descriptor alone could not be run
+  // with a path that the descriptor cannot hold. Such a tool says so in its check of the source,
+  // and is not made; others keep the whole path.
   if (!info.sourceFile.IsEmpty() && !DvTcFitsDropDescriptor(info.sourceFile)) {
     const HRESULT checked = object->ValidateSource();
     if (FAILED(checked) && checked != E_NOTIMPL) return eFileNotFound;

@@ -5,6 +5,7 @@
 #include "host/editor/documents.h"
 #include "host/util/xml_functions.h"
 #include "src/manager/tool_utils.h"
+#include "src/manager/tools_manager.h"
 #include "src/styles/property_factory.h"
 
 namespace {
@@ -56,6 +57,7 @@ void CDravPropTool::StoreText(DISPID id, const CString& text) {
 HRESULT CDravPropTool::Load(IXMLDOMNode* toolNode) {
   if (!toolNode) return E_FAIL;
   Reset();
+  const DvTcUnreadableItems unreadable;
   for (const auto& property : properties_) {
     if (IsRead(*property)) property->ReadXml(toolNode);
   }
@@ -68,7 +70,21 @@ HRESULT CDravPropTool::Load(IXMLDOMNode* toolNode) {
       AddDynamicProperty(std::move(property)).ReadXml(element);
     }
   }
+  ReportUnreadableItems(unreadable.Names());
   return S_OK;
+}
+
+void CDravPropTool::ReportUnreadableItems(std::span<const CString> names) const {
+  GUID id{};
+  if (names.empty() || !Site() || FAILED(Site()->GetToolId(&id)) ||
+      !ToolsManager().FirstNoticeOfUnreadableValues(id)) {
+    return;
+  }
+  CComBSTR name;
+  Site()->GetToolName(name.Out());
+  CString list;
+  for (const CString& item : names) list += (list.IsEmpty() ? L"" : L", ") + item;
+  PrintMessage({kMessageValueNotReadable, {name.Text(), list}});
 }
 
 HRESULT CDravPropTool::Save(IXMLDOMNode* toolNode) {

@@ -118,6 +118,8 @@ class CDravPropTool : public CDravBaseTool, public CEditedTool {
   virtual bool WriteDynamicPropertyKey(IXMLDOMNode* /*key*/, const CPropDynamic&) { return true; }
 
  private:
+  // Names the tool and what of its XML could not be read, once a session for each tool.
+  void ReportUnreadableItems(std::span<const CString> names) const;
   friend class CPropDynamic;
 
   std::vector<CProp*> PropertiesWith(DVTCTOOLS_PROPFLAG flag) const;

@@ -1,6 +1,7 @@
 #include "src/manager/command_catalog.h"
 
 #include "host/util/xml_functions.h"
+#include "src/manager/tool_utils.h"
 
 void CCommandCatalog::SetPath(const CString& path) {
   // Names that differ only in letter case may be two catalogs.
@@ -27,7 +28,7 @@ void CCommandCatalog::IndexItems(DvTcCatalogItem& item) {
   if (DvTcTool* tool = item.AsTool()) {
     const auto enter = [&](Index& index, std::wstring_view element, std::wstring_view attribute) {
       CString key;
-      DvUt::GetAttributeValue(DvUt::GetChildNode(tool->GetCustomData(), element), attribute, key);
+      DvTcGetXmlAttribute(DvUt::GetChildNode(tool->GetCustomData(), element), attribute, key);
       if (!key.Trim().IsEmpty()) index[key] = tool;
     };
     enter(byClassName_, L"DvRxClassInfo", L"className");

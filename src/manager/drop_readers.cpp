@@ -7,6 +7,7 @@
 #include "platform/text/format.h"
 #include "platform/xml/xml_text.h"
 #include "src/manager/tool_paths.h"
+#include "src/manager/tool_utils.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ bool CollectDataSources(const IXMLDOMNode& node, CStringArray& items) {
     const auto format = node.Attribute(L"clipformat");
     if (!format) return false;
     if (EqualsNoCase(*format, L"CF_ZLINK.dwg")) {
-      AppendIfDrawing(
-          DvUt::GetAttributeValue<CString>(DvUt::GetChildNode(&node, L"datafile"), L"src"), items);
+      AppendIfDrawing(DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(&node, L"datafile"), L"src"),
+                      items);
     }
   }
   for (const XmlNode& child : node.Children()) {
@@ -112,8 +113,7 @@ bool DvTcParseZlinkPackage(IDataObject* data, CLIPFORMAT format, CStringArray& i
   if (!root || !CollectDataSources(*root, items)) return false;
   if (items.empty() && root->IsNamed(L"package")) {
     AppendIfDrawing(
-        DvUt::GetAttributeValue<CString>(DvUt::GetChildNode(root, L"dataset"), L"defaultsrc"),
-        items);
+        DvTcGetXmlAttribute<CString>(DvUt::GetChildNode(root, L"dataset"), L"defaultsrc"), items);
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "src/manager/tool_utils.h"
 
+#include <algorithm>
+
 #include "host/db/host_services.h"
 #include "host/editor/documents.h"
 #include "host/palette/property_interfaces.h"
@@ -52,6 +54,22 @@ CStringArray DvTcGetDimStyleNames(const DvDbSymbolTable& table) {
       names.push_back(record->name());
   }
   return names;
+}
+
+namespace {
+
+thread_local DvTcUnreadableItems* innermostUnreadable = nullptr;
+
+}  // namespace
+
+DvTcUnreadableItems::DvTcUnreadableItems() : outer_(std::exchange(innermostUnreadable, this)) {}
+
+DvTcUnreadableItems::~DvTcUnreadableItems() { innermostUnreadable = outer_; }
+
+void DvTcUnreadableItems::Note(std::wstring_view name) {
+  if (!innermostUnreadable) return;
+  std::vector<CString>& names = innermostUnreadable->names_;
+  if (std::ranges::find(names, CString(name)) == names.end()) names.emplace_back(name);
 }
 
 void DvTcRemoveChildElements(std::wstring_view name, IXMLDOMNode* parent) {

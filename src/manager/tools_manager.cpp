@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/db/host_services.h"
 #include "host/editor/current_styles.h"
 #include "host/editor/documents.h"
 #include "host/editor/editor.h"
@@ -29,7 +30,7 @@ std::optional<CString> AskForPlotStyle() {
 CDvTcToolsManager& ToolsManager() { return toolsManager; }
 
 CDvTcToolsManager::CDvTcToolsManager() {
-  commandCatalog_.SetPath(PathAppendW(DvTcGetRoamableSupportFolder(), L"Commands.dtc"));
+  commandCatalog_.SetPath(dvdbHostApplicationServices()->supportFile(L"Commands.dtc"));
 }
 
 void CDvTcToolsManager::SetPropertiesWindow(HWND window, CComPtr<IUnknown> host) {
@@ -128,6 +129,10 @@ bool CDvTcToolsManager::AddErrorMessage(MessageCode code, std::optional<CString>
 
 void CDvTcToolsManager::RemoveErrorMessage(MessageCode code) {
   std::erase_if(messages_, [&](const ERROR_MESSAGE& message) { return message.code == code; });
+}
+
+bool CDvTcToolsManager::FirstNoticeOfUnreadableValues(const GUID& tool) {
+  return toolsWithUnreadableValues_.insert(tool).second;
 }
 
 void CDvTcToolsManager::ReportErrorMessages(const CMessageSource& tool) {

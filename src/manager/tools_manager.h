@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -75,6 +76,10 @@ class CDvTcToolsManager {
   void ClearErrorMessages() { messages_.clear(); }
   void ReportErrorMessages(const CMessageSource& tool);
 
+  // True the first time that it is asked for that tool: a tool's XML is read at every use, and
+  // what it holds that cannot be read is said once a session.
+  bool FirstNoticeOfUnreadableValues(const GUID& tool);
+
   // Reserved names. Any other name is answered as it is.
   CString GlobalSpelling(std::wstring_view name);
   CString LocalSpelling(std::wstring_view name);
@@ -103,6 +108,7 @@ class CDvTcToolsManager {
   size_t plotStyleRequests_ = 0;
   std::vector<DVTCTOOLS_RESERVEDSTRING> reservedStrings_;
   std::vector<void (*)()> cleanups_;
+  std::set<GUID> toolsWithUnreadableValues_;
 };
 
 CDvTcToolsManager& ToolsManager();

@@ -88,13 +88,22 @@ bool CProp::ReadXml(IXMLDOMNode* toolNode) {
 bool CProp::ReadPropValue(const IXMLDOMNode* propValue) {
   if (!propValue) return false;
   SetUnspecified(EqualsNoCase(propValue->Attribute(L"unspecified").value_or(L""), L"TRUE"));
-  DvUt::GetAttributeValue(propValue, L"valueType", type_);
+  DvTcGetXmlAttribute(propValue, L"valueType", type_);
   if (type_ < PROPTYPE_NONE || type_ > PROPTYPE_INT) type_ = PROPTYPE_NONE;
   if (IsUnspecified()) return true;
 
-  if (type_ == PROPTYPE_STRING) DvTcGetXmlAttribute(propValue, L"value", value_.text);
-  if (type_ == PROPTYPE_DOUBLE) DvTcGetXmlAttribute(propValue, L"value", value_.real);
-  if (IsInteger()) DvTcGetXmlAttribute(propValue, L"value", value_.integer);
+  // A value that cannot be read is named after its property.
+  const std::optional<CString> text = propValue->Attribute(L"value");
+  const std::wstring_view name =
+      nodeName_.IsEmpty() ? std::wstring_view(L"value") : std::wstring_view(nodeName_);
+  if (type_ == PROPTYPE_STRING) DvUt::AssignIfRead(text, value_.text);
+  if (type_ == PROPTYPE_DOUBLE)
+    DvUt::AssignIfRead(DvTcReadXmlText<double>(text, name), value_.real);
+  if (type_ == PROPTYPE_SHORT) {
+    if (const auto value = DvTcReadXmlText<int16_t>(text, name)) value_.integer = *value;
+  } else if (IsInteger()) {
+    DvUt::AssignIfRead(DvTcReadXmlText<int32_t>(text, name), value_.integer);
+  }
   return true;
 }
 
@@ -111,11 +120,11 @@ void CProp::SetFromXmlText(const CString& text) {
   if (type_ == PROPTYPE_STRING) {
     SetValueString(text);
   } else if (type_ == PROPTYPE_DOUBLE) {
-    if (const std::optional<double> number = DvTcFromXmlText<double>(text)) SetDouble(*number);
+    if (const auto number = DvTcReadXmlText<double>(text, nodeName_)) SetDouble(*number);
   } else if (type_ == PROPTYPE_SHORT) {
-    SetShort(static_cast<int16_t>(LeadingInt(text)));
+    if (const auto number = DvTcReadXmlText<int16_t>(text, nodeName_)) SetShort(*number);
   } else if (IsInteger()) {
-    SetInteger(type_, LeadingInt(text));
+    if (const auto number = DvTcReadXmlText<int32_t>(text, nodeName_)) SetInteger(type_, *number);
   }
 }
 

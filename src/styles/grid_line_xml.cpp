@@ -33,10 +33,11 @@ std::optional<DvGridProperty> ReadGridPropertyXml(IXMLDOMNode* element,
   if (!element) return std::nullopt;
   DvGridProperty line;
   GridLineItems(CFormatReader(element, line));
-  const std::optional<CString> name = element->Attribute(kLinetypeName);
+  // A linetype that the drawing did not get leaves the line's other settings as they were read.
+  const std::optional<CString> name = DvTcGetXmlAttribute<CString>(element, kLinetypeName);
   if (!name || !linetypes) return line;
-  line.set(&DvGridProperty::linetype, linetypes->Find(*name));
-  if (line.linetype.isNull()) return std::nullopt;
+  if (const DvDbObjectId linetype = linetypes->Find(*name); !linetype.isNull())
+    line.set(&DvGridProperty::linetype, linetype);
   return line;
 }
 
@@ -50,7 +51,7 @@ void CGridLineSetting::ReadXml(IXMLDOMNode* element) {
   GridLineItems(CFormatReader(element, line));
   if (line.visibility != DvGridProperty::kVisible) {
     line.set(&DvGridProperty::visibility, std::exchange(line, {}).visibility);
-  } else if (DvUt::GetAttributeValue(element, kLinetypeName, linetypeName)) {
+  } else if (DvTcGetXmlAttribute(element, kLinetypeName, linetypeName)) {
     line.set(&DvGridProperty::linetype, {});
   }
 }

@@ -22,7 +22,8 @@ std::optional<CString> GetLinetypeName(DvDbObjectId linetype);
 
 // False when the line's linetype has no name; the rest is written all the same.
 bool WriteGridPropertyXml(IXMLDOMNode* element, const DvGridProperty& line);
-// Nothing for a linetype that the map lacks. Without a map the linetype is ignored.
+// Nothing without an element. A linetype that the map lacks is left unset, and so is any linetype
+// without a map.
 std::optional<DvGridProperty> ReadGridPropertyXml(IXMLDOMNode* element,
                                                   const CStyleIdMap* linetypes);
 

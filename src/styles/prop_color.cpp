@@ -54,8 +54,8 @@ bool CPropColor::ReadCreateInfo(IXMLDOMNode* toolNode) {
   if (const auto number = DvTcGetXmlAttribute<double>(node, L"mRGB")) {
     color_.setColor(PackedValue(*number).value_or(color_.color()));
   }
-  color_.setNames(DvUt::GetChildNodeValue<CString>(node, L"ColorName").value_or(L""),
-                  DvUt::GetChildNodeValue<CString>(node, L"BookName").value_or(L""));
+  color_.setNames(DvTcGetXmlChild<CString>(node, L"ColorName").value_or(L""),
+                  DvTcGetXmlChild<CString>(node, L"BookName").value_or(L""));
   return true;
 }
 

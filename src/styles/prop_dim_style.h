@@ -49,8 +49,8 @@ class CPropDimStyle final
   void RefreshSurroundings(const DvDbDatabase& database, DvDbObjectId style) override;
 
   ArrowBlocks FetchArrowBlocks(DvDbDatabase& database);
-  bool ReadDependencies(const IXMLDOMNode* node);
-  bool ReadChildStyle(IXMLDOMNode* element);
+  void ReadDependencies(const IXMLDOMNode* node);
+  void ReadChildStyle(IXMLDOMNode* element);
 
   std::optional<CPropTextStyle> textStyle_;
   LinetypeUse linetypes_[3] = {{L"DimLineType", &DvDbDimVariables::dimltype},

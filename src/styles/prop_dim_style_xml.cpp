@@ -86,53 +86,47 @@ bool CPropDimStyle::WriteCreateInfo(IXMLDOMNode* toolNode) const {
   return true;
 }
 
-// A colour or a child style that cannot be read fails the whole only when it is the last part.
+// A definition without a name or a text style element is refused. Of any other, what cannot be read
+// keeps its default: a colour, a variable, and a text style, linetype or child style, which is
+// then left out.
 bool CPropDimStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   ClearCreateInfo();
   const XmlNode createInfo = FindCreateInfo(toolNode);
   const XmlNode node = DvUt::GetChildNode(createInfo, kRecordElement);
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement).value_or(L"");
   if (name.IsEmpty() || !DvUt::GetChildNode(node, kTextStyleElement)) return false;
-  if (!ReadDependencies(node)) {
-    ResetToDefault();
-    return false;
-  }
+  ReadDependencies(node);
 
   record_ = std::make_unique<DvDbDimStyleTableRecord>();
   record_->setName(name);
   ReadVariables(node, record_->editVariables());
-  drawingFileName_ = DvTcExpandToolPathVariables(
-      DvUt::GetChildNodeValue<CString>(node, L"DrawingFileName").value_or(L""));
+  drawingFileName_ =
+      DvTcExpandToolPathVariables(DvTcGetXmlChild<CString>(node, L"DrawingFileName").value_or(L""));
 
-  bool lastPartRead = true;
   for (const auto& [element, variable] : kColors) {
     const XmlNode holder = DvUt::GetChildNode(node, element);
-    if (!holder) continue;
-    CPropColor color;
-    lastPartRead = color.ReadXml(holder);
-    record_->editVariables().*variable = color.GetColor();
+    if (CPropColor color; holder && color.ReadXml(holder))
+      record_->editVariables().*variable = color.GetColor();
   }
-  for (const LinetypeUse& use : linetypes_) lastPartRead |= use.linetype.has_value();
-  if (isChild_) return lastPartRead;
+  if (isChild_) return true;
   for (const XmlNode& element :
        DvUt::GetChildNodes(DvUt::GetChildNode(createInfo, kChildrenElement), kChildElement)) {
-    lastPartRead = ReadChildStyle(element);
+    ReadChildStyle(element);
   }
-  return lastPartRead;
+  return true;
 }
 
-bool CPropDimStyle::ReadDependencies(const IXMLDOMNode* node) {
-  return textStyle_.emplace().ReadXml(DvUt::GetChildNode(node, kTextStyleElement)) &&
-         std::ranges::all_of(linetypes_, [&](LinetypeUse& use) {
-           const XmlNode holder = DvUt::GetChildNode(node, use.element);
-           return !holder || use.linetype.emplace().ReadXml(holder);
-         });
+void CPropDimStyle::ReadDependencies(const IXMLDOMNode* node) {
+  if (!textStyle_.emplace().ReadXml(DvUt::GetChildNode(node, kTextStyleElement)))
+    textStyle_.reset();
+  for (LinetypeUse& use : linetypes_) {
+    const XmlNode holder = DvUt::GetChildNode(node, use.element);
+    if (holder && !use.linetype.emplace().ReadXml(holder)) use.linetype.reset();
+  }
 }
 
-bool CPropDimStyle::ReadChildStyle(IXMLDOMNode* element) {
+void CPropDimStyle::ReadChildStyle(IXMLDOMNode* element) {
   auto child = std::make_unique<CPropDimStyle>();
   child->isChild_ = true;
-  if (!child->ReadXml(element)) return false;
-  children_.push_back(std::move(child));
-  return true;
+  if (child->ReadXml(element)) children_.push_back(std::move(child));
 }

@@ -48,7 +48,7 @@ bool CPropLayer::ReadCreateInfo(IXMLDOMNode* toolNode) {
   ClearCreateInfo();
   if (IsReserved()) return true;
   const XmlNode node = DvUt::GetChildNode(FindCreateInfo(toolNode), kRecordElement);
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement).value_or(L"");
   if (name.IsEmpty() || !DvUt::GetChildNode(node, L"Linetype")) return false;
   if (!linetype_.emplace().ReadXml(node)) {
     ResetToDefault();
@@ -59,12 +59,11 @@ bool CPropLayer::ReadCreateInfo(IXMLDOMNode* toolNode) {
   record_->setName(name);
   record_->setIsPlottable(!IsNonZero(node, L"isNotPlotted"));
   record_->setLineWeight(
-      DvUt::GetAttributeValue<LineWeight>(node, L"lineWeight").value_or(kLnWtByLwDefault));
-  DvUt::GetChildNodeValue(node, L"Plotstylename", plotStyleName_);
-  CPropColor color;
-  const bool complete = color.ReadXml(node);
-  record_->setColor(color.GetColor());
-  return complete;
+      DvTcGetXmlAttribute<LineWeight>(node, L"lineWeight").value_or(kLnWtByLwDefault));
+  DvTcGetXmlChild(node, L"Plotstylename", plotStyleName_);
+  // A colour that cannot be read keeps the default of a new layer.
+  if (CPropColor color; color.ReadXml(node)) record_->setColor(color.GetColor());
+  return true;
 }
 
 bool CPropLayer::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {

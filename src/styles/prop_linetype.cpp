@@ -29,9 +29,12 @@ void WriteLength(IXMLDOMNode* element, double length) {
   }
 }
 
+// A length that is there but cannot be read is a dot, the length of a new dash.
 std::optional<double> ReadLength(const IXMLDOMNode* element) {
-  if (const auto dash = DvTcGetXmlChild<double>(element, L"Dash")) return dash;
-  if (const auto space = DvTcGetXmlChild<double>(element, L"Space")) return space;
+  for (const std::wstring_view name : {L"Dash", L"Space"}) {
+    if (DvUt::GetChildNode(element, name))
+      return DvTcGetXmlChild<double>(element, name).value_or(0);
+  }
   return DvUt::GetChildNode(element, L"Dot") ? std::optional(0.0) : std::nullopt;
 }
 
@@ -50,19 +53,22 @@ void WriteComplexElement(IXMLDOMNode* node, int64_t handle, const DvDbDash& dash
   }
 }
 
-// Answers the handle of the dash's text style; nothing for an element that is incomplete.
+// Answers the handle of the dash's text style; nothing when the element names none, and the dash
+// then stays a plain one. A dash with neither shape nor text has an empty text.
 std::optional<int64_t> ReadComplexElement(const IXMLDOMNode* node, DvDbDash& dash) {
-  if (const auto shape = DvUt::GetChildNodeValue<int32_t>(node, L"ShapeNumber")) {
+  const auto handle = DvTcGetXmlAttribute<int64_t>(node, kHandle);
+  if (!handle) return std::nullopt;
+  if (const auto shape = DvTcGetXmlChild<int32_t>(node, L"ShapeNumber")) {
     dash.shapeNumber = std::max(*shape, 0);
-  } else if (!DvUt::GetChildNodeValue(node, L"TextString", dash.text)) {
-    return std::nullopt;
+  } else {
+    DvTcGetXmlChild(node, L"TextString", dash.text);
   }
   dash.shapeIsUcsOriented = IsNonZero(node, L"isAbsoluteRotation");
   DvTcGetXmlAttribute(node, L"scaleFactor", dash.shapeScale);
   DvTcGetXmlChild(node, L"Rotation", dash.shapeRotation);
   DvTcGetXmlChild(node, L"OffsetX", dash.shapeOffset.x);
   DvTcGetXmlChild(node, L"OffsetY", dash.shapeOffset.y);
-  return DvUt::GetAttributeValue<int64_t>(node, kHandle);
+  return handle;
 }
 
 }  // namespace
@@ -116,21 +122,18 @@ bool CPropLinetype::ReadCreateInfo(IXMLDOMNode* toolNode) {
 }
 
 bool CPropLinetype::ReadRecord(const IXMLDOMNode* node) {
-  const auto count = DvUt::GetAttributeValue<int32_t>(node, L"numberOfPatternElements").value_or(0);
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement).value_or(L"");
+  const auto count = DvTcGetXmlAttribute<int32_t>(node, L"numberOfPatternElements").value_or(0);
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement).value_or(L"");
   const XmlNode list = DvUt::GetChildNode(node, L"LinetypeElements");
   if (count < 0 || count > int32_t{DvDbLinetypeTableRecord::kMostDashes} || name.IsEmpty() ||
       !list) {
     return false;
   }
-  if (!ReadTextStyleReferences(DvUt::GetChildNode(node, kTextStylesElement))) {
-    ResetToDefault();
-    return false;
-  }
+  ReadTextStyleReferences(DvUt::GetChildNode(node, kTextStylesElement));
 
   auto record = std::make_unique<DvDbLinetypeTableRecord>();
   record->setName(name);
-  record->setComments(DvUt::GetChildNodeValue<CString>(node, L"Description").value_or(L""));
+  record->setComments(DvTcGetXmlChild<CString>(node, L"Description").value_or(L""));
   record->setPatternLength(DvTcGetXmlChild<double>(node, L"TotalPatternLength").value_or(0));
   const std::span elements(list->Children());
   if (!ReadDashes(elements.first(std::min<size_t>(count, elements.size())), record->editDashes())) {
@@ -151,22 +154,21 @@ bool CPropLinetype::ReadDashes(std::span<const XmlNode> elements, std::vector<Dv
     dashes[index].length = *length;
     if (const XmlNode complex = DvUt::GetChildNode(element, kComplexElement)) {
       const std::optional<Handle> handle = ReadComplexElement(complex, dashes[index]);
-      if (!handle) return false;
-      dashHandles_[index] = *handle;
+      if (handle) dashHandles_[index] = *handle;
     }
     ++index;
   }
   return true;
 }
 
-bool CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {
+// A text style that cannot be read is left out; its dashes keep their texts and shapes without one.
+void CPropLinetype::ReadTextStyleReferences(const IXMLDOMNode* collection) {
   for (const XmlNode& reference : DvUt::GetChildNodes(collection, L"Reference")) {
-    const auto handle = DvUt::GetAttributeValue<Handle>(reference, kHandle);
+    const auto handle = DvTcGetXmlAttribute<Handle>(reference, kHandle);
     if (!handle || textStyles_.contains(*handle)) continue;
     if (!DvUt::GetChildNode(reference, L"Textstyle")) continue;
-    if (!textStyles_[*handle].ReadXml(reference)) return false;
+    if (!textStyles_[*handle].ReadXml(reference)) textStyles_.erase(*handle);
   }
-  return true;
 }
 
 bool CPropLinetype::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {

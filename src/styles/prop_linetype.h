@@ -30,7 +30,7 @@ class CPropLinetype final : public CPropRecordStyle<DvDbLinetypeTableRecord, &Dv
 
   bool ReadRecord(const IXMLDOMNode* node);
   bool ReadDashes(std::span<const XmlNode> elements, std::vector<DvDbDash>& dashes);
-  bool ReadTextStyleReferences(const IXMLDOMNode* collection);
+  void ReadTextStyleReferences(const IXMLDOMNode* collection);
 
   std::map<Handle, CPropTextStyle> textStyles_;
   std::map<size_t, Handle> dashHandles_;

@@ -16,11 +16,11 @@ void TextItems(auto& xml) {
   xml.Child(L"TextHeight", &DvContentFormat::textHeight);
 }
 
-// What a cell style and a single cell read alike. False when a colour is there but unreadable.
-bool ReadPlainItems(IXMLDOMNode* element, DvCellFormat& format) {
+// What a cell style and a single cell read alike.
+void ReadPlainItems(IXMLDOMNode* element, DvCellFormat& format) {
   CFormatReader cell(element, format);
   cell.Color(kBackgroundColor, &DvCellFormat::background);
-  if (DvUt::GetAttributeValue<bool>(element, kIsBackgroundNone) == true) {
+  if (DvTcGetXmlAttribute<bool>(element, kIsBackgroundNone) == true) {
     format.set(&DvCellFormat::background, DvCmColor(DvCmColor::kNone));
   }
   CFormatReader content(element, format.content);
@@ -28,7 +28,6 @@ bool ReadPlainItems(IXMLDOMNode* element, DvCellFormat& format) {
   content.Color(kContentColor, &DvContentFormat::color);
   // A data type always brings a format string, if only an empty one.
   if (content.Has(&DvContentFormat::dataType)) format.content.mask |= DvContentFormat::kFormat;
-  return cell.IsComplete() && content.IsComplete();
 }
 
 bool ApplyTextStyle(CPropTextStyle& textStyle, DvDbDatabase& database, DvContentFormat& format) {
@@ -57,17 +56,19 @@ void CPropTableCell::ClearGridLineSettings() {
   textStyle_.reset();
 }
 
+// What cannot be read is left unset, and a text style that cannot be read is left out.
 bool CPropTableCell::ReadXml(IXMLDOMNode* element) {
   if (!element) return false;
   ResetToDefault();
-  bool complete = ReadPlainItems(element, format_);
-  backgroundIsNone_ = DvUt::GetAttributeValue<bool>(element, kIsBackgroundNone);
-  quarterTurns_ = DvUt::GetChildNodeValue<int32_t>(element, kRotation);
-  if (DvUt::GetChildNode(element, kTextstyle)) complete &= textStyle_.emplace().ReadXml(element);
+  ReadPlainItems(element, format_);
+  backgroundIsNone_ = DvTcGetXmlAttribute<bool>(element, kIsBackgroundNone);
+  quarterTurns_ = DvTcGetXmlChild<int32_t>(element, kRotation);
+  if (DvUt::GetChildNode(element, kTextstyle) && !textStyle_.emplace().ReadXml(element))
+    textStyle_.reset();
   for (const auto& [type, name] : kGridLineElements) {
     if (const XmlNode line = DvUt::GetChildNode(element, name)) gridLines_[type].ReadXml(line);
   }
-  return complete;
+  return true;
 }
 
 bool CPropTableCell::WriteXml(IXMLDOMNode* element) const {
@@ -132,7 +133,7 @@ void ApplyCellFormatXml(IXMLDOMNode* element, DvDbTableContent& table, DvDbDatab
   if (!element || !table.contains(row, column)) return;
   DvCellFormat format;
   ReadPlainItems(element, format);
-  if (const auto turns = DvUt::GetChildNodeValue<int32_t>(element, kRotation)) {
+  if (const auto turns = DvTcGetXmlChild<int32_t>(element, kRotation)) {
     format.content.set(&DvContentFormat::rotation, AngleOfQuarterTurns(*turns));
   }
   if (CPropTextStyle textStyle; textStyle.ReadXml(element)) {

@@ -22,15 +22,14 @@ ReservedString CellStyleOfRowType(int32_t rowType) {
   return rowType == kHeaderRow ? ReservedString::kHeader : ReservedString::kData;
 }
 
-// False when one of the settings is missing.
-bool ReadSettings(const IXMLDOMNode* info, DvTableFormat& format) {
+// A setting that is missing or cannot be read keeps the default of a new table style.
+void ReadSettings(const IXMLDOMNode* info, DvTableFormat& format) {
   format.mask = DvTableFormat::kAll;
-  bool complete = DvUt::GetAttributeValue(info, L"isTitleSuppressed", format.isTitleSuppressed);
-  complete &= DvUt::GetAttributeValue(info, L"isHeaderSuppressed", format.isHeaderSuppressed);
-  complete &= DvUt::GetAttributeValue(info, L"flowDirection", format.flowDirection);
-  complete &= DvTcGetXmlChild(info, L"HorzCellMargin", format.horzCellMargin);
-  complete &= DvTcGetXmlChild(info, L"VertCellMargin", format.vertCellMargin);
-  return complete;
+  DvTcGetXmlAttribute(info, L"isTitleSuppressed", format.isTitleSuppressed);
+  DvTcGetXmlAttribute(info, L"isHeaderSuppressed", format.isHeaderSuppressed);
+  DvTcGetXmlAttribute(info, L"flowDirection", format.flowDirection);
+  DvTcGetXmlChild(info, L"HorzCellMargin", format.horzCellMargin);
+  DvTcGetXmlChild(info, L"VertCellMargin", format.vertCellMargin);
 }
 
 }  // namespace
@@ -83,19 +82,23 @@ bool CPropTableStyle::ReadCreateInfo(IXMLDOMNode* toolNode) {
   const XmlNode info = GetChildNode(FindCreateInfo(toolNode), kTablestyleInfo);
   if (!info) return false;
 
-  general_ = std::make_unique<DvDbTableStyle>();
-  const bool complete = ReadSettings(info, general_->editFormat());
-  name_ = DvUt::GetChildNodeValue<CString>(info, L"Name").value_or(Text());
-  general_->setDescription(DvUt::GetChildNodeValue<CString>(info, L"Description").value_or(L""));
-  ReadLinetypes(DvUt::GetNestedChildNode(info, kLinetypes));
-
-  if (const XmlNode rowTypes = GetChildNode(info, L"RowTypes")) {
-    if (ReadRowTypes(rowTypes)) return true;
-  } else if (const XmlNode cellStyles = GetChildNode(info, L"CellStyles")) {
-    return ReadCellStyles(cellStyles) && complete;
+  const XmlNode rowTypes = GetChildNode(info, L"RowTypes");
+  const XmlNode cellStyles = GetChildNode(info, L"CellStyles");
+  if (!rowTypes && !cellStyles) {
+    ResetToDefault();
+    return false;
   }
-  ResetToDefault();
-  return false;
+  general_ = std::make_unique<DvDbTableStyle>();
+  ReadSettings(info, general_->editFormat());
+  name_ = DvTcGetXmlChild<CString>(info, L"Name").value_or(Text());
+  general_->setDescription(DvTcGetXmlChild<CString>(info, L"Description").value_or(L""));
+  ReadLinetypes(DvUt::GetNestedChildNode(info, kLinetypes));
+  if (rowTypes) {
+    ReadRowTypes(rowTypes);
+  } else {
+    ReadCellStyles(cellStyles);
+  }
+  return true;
 }
 
 void CPropTableStyle::ReadLinetypes(const IXMLDOMNode* list) {
@@ -110,24 +113,20 @@ void CPropTableStyle::KeepLinetype(std::unique_ptr<CPropLinetype> linetype) {
   if (!name.IsEmpty()) linetypes_[name] = std::move(linetype);
 }
 
-bool CPropTableStyle::ReadCellStyle(const CString& name, IXMLDOMNode* element) {
-  if (cellStyles_[name].ReadXml(element)) return true;
-  cellStyles_.erase(name);
-  return false;
+// A cell style keeps what of it could be read.
+void CPropTableStyle::ReadCellStyles(const IXMLDOMNode* list) {
+  for (const XmlNode& element : GetChildNodes(list, L"CellStyle")) {
+    if (const auto name = DvTcGetXmlAttribute<CString>(element, L"CellName"))
+      cellStyles_[*name].ReadXml(element);
+  }
 }
 
-bool CPropTableStyle::ReadCellStyles(const IXMLDOMNode* list) {
-  return std::ranges::all_of(GetChildNodes(list, L"CellStyle"), [&](const XmlNode& element) {
-    const std::optional<CString> name = element->Attribute(L"CellName");
-    return !name || ReadCellStyle(*name, element);
-  });
-}
-
-bool CPropTableStyle::ReadRowTypes(const IXMLDOMNode* list) {
-  return std::ranges::all_of(GetChildNodes(list, L"RowType"), [&](const XmlNode& element) {
-    const auto type = DvUt::GetAttributeValue<int32_t>(element, L"rowType");
-    return type && ReadCellStyle(dvdbGetReservedString(CellStyleOfRowType(*type)), element);
-  });
+// A row of no known type is passed over.
+void CPropTableStyle::ReadRowTypes(const IXMLDOMNode* list) {
+  for (const XmlNode& element : GetChildNodes(list, L"RowType")) {
+    if (const auto type = DvTcGetXmlAttribute<int32_t>(element, L"rowType"))
+      cellStyles_[dvdbGetReservedString(CellStyleOfRowType(*type))].ReadXml(element);
+  }
 }
 
 bool CPropTableStyle::CaptureFromEntity(const DvDbEntity* entity, const DvDbDatabase&) {

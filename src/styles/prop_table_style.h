@@ -39,9 +39,8 @@ class CPropTableStyle final : public CPropNamedStyle {
   bool CaptureLinetypes(const DvCellFormat& cellStyle);
   bool ApplyCellStyles(DvDbDatabase& database, DvDbTableStyle& style, const CStyleIdMap& linetypes);
 
-  bool ReadCellStyle(const CString& name, IXMLDOMNode* element);
-  bool ReadCellStyles(const IXMLDOMNode* list);
-  bool ReadRowTypes(const IXMLDOMNode* list);
+  void ReadCellStyles(const IXMLDOMNode* list);
+  void ReadRowTypes(const IXMLDOMNode* list);
   void ReadLinetypes(const IXMLDOMNode* list);
   void KeepLinetype(std::unique_ptr<CPropLinetype> linetype);
 

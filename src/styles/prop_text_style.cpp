@@ -33,9 +33,9 @@ void WriteFont(IXMLDOMNode* node, const DvDbFont& font) {
 
 DvDbFont ReadFont(const IXMLDOMNode* node) {
   DvDbFont font{.bold = IsNonZero(node, L"bold"), .italic = IsNonZero(node, L"italic")};
-  DvUt::GetAttributeValue(node, L"typeFace", font.typeface);
-  DvUt::GetAttributeValue(node, L"charSet", font.charSet);
-  DvUt::GetAttributeValue(node, L"pitchAndFamily", font.pitchAndFamily);
+  DvTcGetXmlAttribute(node, L"typeFace", font.typeface);
+  DvTcGetXmlAttribute(node, L"charSet", font.charSet);
+  DvTcGetXmlAttribute(node, L"pitchAndFamily", font.pitchAndFamily);
   return font;
 }
 
@@ -58,18 +58,20 @@ void WriteRecord(IXMLDOMNode* node, const DvDbTextStyleTableRecord& record) {
   if (!style.font.typeface.IsEmpty()) WriteFont(DvUt::AddChildNode(node, kFontElement), style.font);
 }
 
+// A style needs its name, or as a shape file its file; anything else that is missing or cannot be
+// read keeps the default of a new style.
 std::unique_ptr<DvDbTextStyleTableRecord> ReadRecord(const IXMLDOMNode* node) {
-  if (!DvUt::GetAttributeValue<CString>(node, L"isShapeFilePointer")) return nullptr;
+  if (!node) return nullptr;
   auto record = std::make_unique<DvDbTextStyleTableRecord>();
   Settings& style = record->editSettings();
   style.isShapeFile = IsNonZero(node, L"isShapeFilePointer");
-  DvUt::GetAttributeValue(node, L"fontOrShapeFile", style.fileName);
+  DvTcGetXmlAttribute(node, L"fontOrShapeFile", style.fileName);
   if (style.isShapeFile) return style.fileName.IsEmpty() ? nullptr : std::move(record);
 
-  const auto name = DvUt::GetChildNodeValue<CString>(node, kRecordNameElement);
-  DvUt::GetAttributeValue(node, L"bigFontFile", style.bigFontFileName);
+  const auto name = DvTcGetXmlChild<CString>(node, kRecordNameElement);
+  if (!name) return nullptr;
   // A big font only adds to a font file.
-  if (!name || (!style.bigFontFileName.IsEmpty() && style.fileName.IsEmpty())) return nullptr;
+  if (!style.fileName.IsEmpty()) DvTcGetXmlAttribute(node, L"bigFontFile", style.bigFontFileName);
   record->setName(*name);
   for (const auto& [attribute, bit] : kMirrorAttributes) {
     if (IsNonZero(node, attribute)) style.flagBits |= bit;

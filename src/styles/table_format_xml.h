@@ -54,19 +54,13 @@ class CFormatReader {
     Take(DvTcGetXmlChild<Value>(element_, name), field);
   }
 
+  // A colour that cannot be read leaves its field unset.
   void Color(std::wstring_view wrapper, DvCmColor Format::*field) {
     const XmlNode parent = DvUt::GetNestedChildNode(element_, wrapper);
-    if (!parent) return;
-    if (CPropColor color; color.ReadXml(parent)) {
-      format_.set(field, color.GetColor());
-    } else {
-      complete_ = false;
-    }
+    if (CPropColor color; parent && color.ReadXml(parent)) format_.set(field, color.GetColor());
   }
 
   bool Has(auto field) const { return format_.has(field); }
-  // False after a colour that could not be read.
-  bool IsComplete() const { return complete_; }
 
  private:
   template <class Read, class Value>
@@ -76,7 +70,6 @@ class CFormatReader {
 
   IXMLDOMNode* element_;
   Format& format_;
-  bool complete_ = true;
 };
 
 // A unit type counts only beside a data type. Answers whether there is one.

@@ -32,7 +32,12 @@ TEST(Text, EncodingsCarryEveryPlaneAndReplaceWhatIsMalformed) {
   EXPECT_TRUE(EqualsNoCase(L"T\u00DCR", L"t\u00FCr"));
   EXPECT_EQ(ToEscapedAnsi(text), "a\xE9\\U+20AC\\U+D83D\\U+DEAA");
   EXPECT_EQ(FromEscapedAnsi(ToEscapedAnsi(text)), text);
-  EXPECT_EQ(FromEscapedAnsi("\\u+00e9 \\U+-0E9 \\U+0E9"), L"\u00E9 \\U+-0E9 \\U+0E9");
+  EXPECT_EQ(FromEscapedAnsi("\\u+00e9 \\U+-0E9 \\U+0E9 \\U+0000"),
+            L"\u00E9 \\U+-0E9 \\U+0E9 \\U+0000");
+  // A drawing reads them alike, around the text of its own code page.
+  const auto asUtf8 = [](std::string_view bytes) { return ToUtf16(FromUtf8(bytes)); };
+  EXPECT_EQ(FromUtf16(ResolveUnicodeEscapes("\xC3\xA4\\u+00e9\\\\U+20AC\\U+0000", asUtf8)),
+            L"\u00E4\u00E9\\\u20AC\\U+0000");
 }
 
 TEST(Text, CodePagesGiveTheirOwnCharactersAboveAscii) {

@@ -37,6 +37,70 @@ TEST_F(Download, DownloadsOfOneNameKeepTheirOwnFiles) {
   EXPECT_TRUE(Downloaded("Beam.dwg") && Downloaded("Beam-1.dwg"));
 }
 
+TEST_F(Download, SameAddressDroppedAgainRefreshesItsOwnFile) {
+  const std::string beam = server_.Url() + "/growing/Beam.dwg";
+  Drav("drop " + beam + "\nsave-palette p.dtc");
+  const std::string out = Drav("palette p.dtc\ndrop " + beam + " " + server_.Url() +
+                               "/other/Beam.dwg\ntools\nclick 1 0,0\nlist");
+  EXPECT_THAT(out, AllOf(HasSubstr("1 block Beam\n2 block Beam\n3 block Beam-1\n"),
+                         HasSubstr("extents=0,0,2,0")));
+  EXPECT_TRUE(Downloaded("Beam.dwg") && Downloaded("Beam-1.dwg"));
+  EXPECT_FALSE(Downloaded("Beam-2.dwg"));
+}
+
+// Where neither DRAV_PROFILE nor the base directories say otherwise, downloads go to the home.
+TEST_F(Download, DownloadsLiveInTheUsersDataFolder) {
+  unsetenv("DRAV_PROFILE");
+  const std::string home = folder_.Native() / "home";
+  const struct {
+    std::string environment, folder;
+  } cases[] = {
+      {"XDG_DATA_HOME='" + home + "/data'", home + "/data/drav"},
+      {"XDG_DATA_HOME= HOME='" + home + "'", home + "/.local/share/drav"},
+      {"XDG_DATA_HOME=relative HOME='" + home + "'", home + "/.local/share/drav"},
+      {"DRAV_PROFILE='" + home + "/profile'", home + "/profile"},
+  };
+  for (const auto& [environment, folder] : cases) {
+    folder_.Write(L"script.drav", "drop " + server_.Url() + "/Beam.dwg");
+    const ProcessResult result =
+        Shell(environment + " '" + (BuildFolder() / "drav").string() + "' script.drav");
+    EXPECT_EQ(result.status, 0) << environment << result.errors;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Support/ToolPaletteDownloads/Beam.dwg"))
+        << environment;
+  }
+}
+
+TEST_F(Download, RefusedDownloadNamesItsCause) {
+  std::string closed;
+  {
+    const LoopbackServer gone;
+    closed = gone.Url();
+  }
+  const struct {
+    std::string url, cause;
+  } cases[] = {
+      {server_.Url() + "/missing.dwg", "404 Not Found"},
+      {closed + "/beam.dwg", "the connection was refused"},
+      {server_.Url() + "/loop.dwg", "the server redirects it in a loop"},
+      {server_.Url() + "/to-a-local-file.dwg",
+       "the server redirects it to file:///etc/passwd, which is not an http or https address"},
+      {server_.Url() + "/huge.dwg", "it is larger than 256 MB"},
+      {server_.Url() + "/short.dwg", "the server sent less than the length that it announced"},
+  };
+  for (const auto& [url, cause] : cases) {
+    const ProcessResult result = TryDrav("drop " + url);
+    EXPECT_EQ(result.status, 1) << url;
+    EXPECT_THAT(result.errors, HasSubstr("no tool could be made of " + url + ": " + cause));
+  }
+  // Among several, the one that failed.
+  const ProcessResult several = TryDrav("drop " + server_.Url() + "/beam.dwg " + cases[0].url);
+  EXPECT_EQ(several.status, 0) << several.errors;
+  EXPECT_THAT(several.out,
+              AllOf(HasSubstr(cases[0].url + " could not be downloaded: 404 Not Found."),
+                    HasSubstr("Only 1 of the 2 became tools.")));
+  EXPECT_FALSE(Downloaded("missing.dwg"));
+}
+
 TEST_F(Download, ToolWithAUrlFetchesItBeforeItRuns) {
   folder_.Write(
       L"p.dtc",

@@ -36,8 +36,9 @@ class PathsScenario : public Scenario {
 };
 
 // The descriptor that hands a source to the host's paste holds 259 characters of its path: cut, the
-// path of the second drawing would be that of the first.
-TEST_F(PathsScenario, EachToolUsesItsOwnFileOrSaysThatItCannotFindIt) {
+// path of the second drawing would be that of the first. Only where that field is the one way the
+// file is told of is a longer path refused; a block tool keeps the whole path and uses it.
+TEST_F(PathsScenario, EachToolUsesItsOwnFileWhereverItLies) {
   const std::string fits = FolderFor(259, "furniture.dwg") + "/furniture.dwg";
   const std::string longer = fits + "-v2.dwg";
   Copy("furniture.dwg", fits);
@@ -47,29 +48,51 @@ TEST_F(PathsScenario, EachToolUsesItsOwnFileOrSaysThatItCannotFindIt) {
   wider.replace(wider.find(corner), corner.size(), "<Vertex at=\"1900,-400\"/>");
   folder_.Write(FromUtf8(longer), wider);
   const std::string far = FolderFor(270, "house.png");
-  Copy("furniture.dwg", far + "/chair.dwg");
+  Copy("furniture.dwg", far + "/lounge.dwg");
   Copy("house.png", far + "/house.png");
 
+  // Each in a drawing of its own, as the blocks within them have the same names.
   const std::string dropped =
-      Drav("palette p.dtc\ndrop \"" + longer + "\" \"" + fits + "\" \"" + far + "/chair.dwg\" \"" +
-           far + "/house.png\"\ntools\nsave-palette\nnew\nclick furniture 0,0\nlist");
-  EXPECT_THAT(
-      dropped,
-      AllOf(HasSubstr("furniture.dwg-v2.dwg\" is missing"), HasSubstr("chair.dwg\" is missing"),
-            HasSubstr("house.png\" could not be found"), HasSubstr("\n1 block furniture\n"),
-            Not(HasSubstr("2 block")), HasSubstr(kFurnitureExtents)));
+      Drav("palette p.dtc\ndrop \"" + longer + "\" \"" + fits + "\" \"" + far + "/lounge.dwg\" \"" +
+           far +
+           "/house.png\"\ntools\nsave-palette\nnew\nclick furniture.dwg-v2 0,0\nlist\n"
+           "new\nclick furniture 0,0\nlist\nnew\nclick lounge 0,0\nlist");
+  EXPECT_THAT(dropped,
+              AllOf(HasSubstr("house.png\" could not be found"),
+                    HasSubstr("\n1 block furniture.dwg-v2\n2 block furniture\n3 block lounge\n"),
+                    Not(HasSubstr("4 block")),
+                    HasSubstr("1 insert block=furniture.dwg-v2 at=0,0 scale=1 rotation=0 layer=0 "
+                              "color=ByLayer linetype=ByLayer extents=-1400,-1092,4500,1400"),
+                    HasSubstr(std::string("1 insert block=furniture at=") +
+                              "0,0 scale=1 rotation=0 layer=0 "
+                              "color=ByLayer linetype=ByLayer " +
+                              kFurnitureExtents),
+                    HasSubstr("1 insert block=lounge at=0,0")));
 
+  // Entities dragged from a drawing reach the palette with the short field as their only source.
   const ProcessResult dragged = TryDrav("open \"" + longer + "\"\ndrop-entities 2");
   EXPECT_EQ(dragged.status, 1);
   EXPECT_THAT(dragged.errors, HasSubstr("furniture.dwg-v2.dwg is too long for a drag"));
 
-  const ProcessResult clicked = TryDrav(
-      "palette p.dtc\n" + Quoted("open", fits) + "drop-entities 2\nnew\nclick Sofa 0,0\nlist\n" +
-      Quoted("set Sofa", "SourceFile=" + longer) + "click Sofa 0,0");
-  EXPECT_EQ(clicked.status, 1);
-  EXPECT_THAT(clicked.out, AllOf(HasSubstr("extents=-900,-400,900,450"),
-                                 HasSubstr("furniture.dwg-v2.dwg\" is missing")));
-  EXPECT_THAT(clicked.errors, HasSubstr("tool \"Sofa\" could not be run"));
+  // A named block of the deep drawing clicks, opens in the block editor and is saved with its tool.
+  const ProcessResult named = TryDrav(
+      "palette p.dtc\n" + Quoted("open", fits) + "drop-entities 2\n" +
+      Quoted("set Sofa", "SourceFile=" + longer) + "save-palette\nnew\nclick Sofa 0,0\nlist\n" +
+      "menu Sofa \"Block Editor\"\ngetvar DWGNAME");
+  EXPECT_EQ(named.status, 0) << named.errors;
+  EXPECT_THAT(named.out, AllOf(HasSubstr("extents=-900,-400,1900,450"),
+                               HasSubstr("DWGNAME = furniture.dwg-v2.dwg")));
+  const ProcessResult reopened = TryDrav("palette p.dtc\nnew\nclick Sofa 0,0\nlist\nprops Sofa");
+  EXPECT_EQ(reopened.status, 0) << reopened.errors;
+  EXPECT_THAT(reopened.out, AllOf(HasSubstr("extents=-900,-400,1900,450"),
+                                  HasSubstr("SourceFile = " + fits + "-v2.dwg")));
+
+  // An external reference reaches the host's paste by that field alone.
+  const ProcessResult xref = TryDrav(
+      "palette p.dtc\nset furniture.dwg-v2 \"InsertAs=External reference\"\nnew\n"
+      "click furniture.dwg-v2 0,0");
+  EXPECT_EQ(xref.status, 1);
+  EXPECT_THAT(xref.out, HasSubstr("furniture.dwg-v2.dwg\" is missing"));
 }
 
 TEST_F(PathsScenario, TemporaryFolderWhosePathIsTooLongIsNamed) {

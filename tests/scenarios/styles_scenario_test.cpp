@@ -146,6 +146,34 @@ class DamagedNumbersScenario : public Scenario {
   }
 };
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Before, the table style of such a palette lost its whole definition at the next save.
+TEST_F(DamagedNumbersScenario, ToolsSayOnceWhatTheyCannotReadAndKeepTheirDefinitions) {
+  WriteDamagedPalette("nan");
+  const std::string script =
+      "palette q.dtc\nnew\nclick Table 0,0\nclick Table 0,5\nsave-palette\n"
+      "list tablestyles\nlist linetypes";
+  const std::string first = Drav(script);
+  EXPECT_THAT(first, AllOf(HasSubstr("Tool \"Table\" holds values that cannot be read "
+                                     "(HorzCellMargin, VertCellMargin,"),
+                           HasSubstr("Tool \"Line\" holds values that cannot be read"),
+                           HasSubstr("\nLedger flowDirection=0 horzCellMargin=0.06 ")));
+  EXPECT_EQ(Occurrences(first, "Tool \"Table\""), 1) << first;
+
+  const std::string kept = folder_.Read(L"q.dtc");
+  for (const std::string element :
+       {"<TablestyleInfo", "<CellStyle ", "<LinetypeTableRecord", "<Dimstyle"}) {
+    EXPECT_EQ(Occurrences(kept, element), Occurrences(folder_.Read(L"p.dtc"), element)) << element;
+  }
+  // What is saved holds the defaults, and so reads without a word.
+  EXPECT_THAT(Drav(script), AllOf(Not(HasSubstr("cannot be read")), HasSubstr("Ledger ")));
+}
+
 TEST_F(DamagedNumbersScenario, ClicksLeaveADrawingThatSavesOpensAndListsNumbers) {
   const std::string clicks[] = {
       "Line 0,0 10,0", "Paragraph 0,0 10,10", "Table 0,0", "Multileader 0,0 10,10",

@@ -1,5 +1,6 @@
 #include "tests/support/file_fault.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -88,6 +89,11 @@ int fchown(int file, uid_t owner, gid_t group) noexcept {
 }
 
 int flock(int file, int operation) noexcept { return Intercept<flock>("flock", file, operation); }
+
+DIR* opendir(const char* path) {
+  static const auto next = reinterpret_cast<decltype(&opendir)>(dlsym(RTLD_NEXT, "opendir"));
+  return FileFault::Strikes("opendir", path) ? nullptr : next(path);
+}
 
 }  // extern "C"
 #pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+
 LoopbackServer::LoopbackServer() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
@@ -30,5 +32,15 @@ void LoopbackServer::Serve(const FileHandle& client) {
   if (request.starts_with("GET /missing")) reply = "HTTP/1.0 404 Not Found\r\n\r\n<Drawing/>";
   if (request.starts_with("GET /to-a-local-file"))
     reply = "HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n";
+  if (request.starts_with("GET /loop")) reply = "HTTP/1.0 302 Found\r\nLocation: /loop\r\n\r\n";
+  if (request.starts_with("GET /short"))
+    reply = "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n<Drawing/>";
+  if (request.starts_with("GET /huge"))
+    reply = "HTTP/1.0 200 OK\r\nContent-Length: 300000000\r\n\r\n<Drawing/>";
+  if (request.starts_with("GET /growing/")) {
+    static std::atomic<int> served = 0;
+    reply = "HTTP/1.0 200 OK\r\n\r\n<Drawing><Line start='0,0' end='" + std::to_string(++served) +
+            ",0'/></Drawing>";
+  }
   send(client.Descriptor(), reply.data(), reply.size(), MSG_NOSIGNAL);
 }

@@ -1,6 +1,7 @@
 // A web server on loopback for the tests of downloads. It serves one drawing for every path, but
 // for a few that it treats as their names say: "/other/..." is another drawing, "/missing..." is
-// not found, and "/to-a-local-file..." is sent on to a local file.
+// not found, "/to-a-local-file..." is sent on to a local file, "/loop..." to itself, "/short..."
+// and "/huge..." announce more than they send, and "/growing/..." is a longer line each time.
 #pragma once
 
 #include <string>

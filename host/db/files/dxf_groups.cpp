@@ -17,24 +17,11 @@ CString Trimmed(std::string_view value) { return FromAnsi(value).Trim(); }
 }  // namespace
 
 CString DecodeDxfText(std::string_view value, const CodePage* codePage) {
-  constexpr std::string_view kEscape = "\\U+";
-  constexpr size_t kDigits = 4;
   const bool isUtf8 = !codePage && ToUtf8(FromUtf8(value)) == value;
-  const auto decode = [&](std::string_view bytes) {
+  return FromUtf16(ResolveUnicodeEscapes(value, [&](std::string_view bytes) {
     if (codePage) return ToUtf16(FromCodePage(bytes, *codePage));
     return ToUtf16(isUtf8 ? FromUtf8(bytes) : FromAnsi(bytes));
-  };
-  std::u16string units;
-  for (size_t at; (at = value.find(kEscape)) != std::string_view::npos;) {
-    const std::string_view digits = value.substr(at + kEscape.size(), kDigits);
-    uint16_t unit = 0;
-    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
-    const bool isEscape = size_t(end - digits.data()) == kDigits && unit != 0;
-    units += decode(value.substr(0, isEscape ? at : at + kEscape.size()));
-    if (isEscape) units += unit;
-    value.remove_prefix(at + kEscape.size() + (isEscape ? kDigits : 0));
-  }
-  return FromUtf16(units + decode(value));
+  }));
 }
 
 const DxfGroup* DxfRecord::find(DxfCode code) const {
@@ -60,11 +47,18 @@ double DxfRecord::real(DxfCode code, double fallback) const {
   return group ? real(*group) : fallback;
 }
 
-int32_t DxfRecord::integer(DxfCode code, int32_t fallback) const {
-  const std::optional<int32_t> number = ToInt32(real(code, fallback));
+int32_t DxfRecord::integer(const DxfGroup& group, int32_t fallback) const {
+  const std::optional<int32_t> number = ToInt32(real(group));
   damaged_ |= !number;
   return number.value_or(fallback);
 }
+
+int32_t DxfRecord::integer(DxfCode code, int32_t fallback) const {
+  const DxfGroup* group = find(code);
+  return group ? integer(*group, fallback) : fallback;
+}
+
+double DxfRecord::angle(const DxfGroup& group) const { return real(group) * kRadiansPerDegree; }
 
 double DxfRecord::angle(DxfCode code) const { return real(code) * kRadiansPerDegree; }
 

@@ -14,12 +14,13 @@ enum class DxfCode : int32_t {
   kType = 0,
   kText = 1,
   kName = 2,
+  kHandle = 5,
   kMoreText = 3,  // also a description, a prompt or a font file
   kComments = 4,  // also a big-font file
   kLinetype = 6,
   kTextStyle = 7,
   kLayer = 8,
-  kVariable = 9,
+  kVariable = 9,  // also the text of a dash
   kPoint = 10,
   kSecondPoint = 11,
   kPointY = 20,
@@ -28,6 +29,9 @@ enum class DxfCode : int32_t {
   kFirstReal = 41,
   kSecondReal = 42,
   kThirdReal = 43,
+  kShapeOffsetX = 44,
+  kShapeOffsetY = 45,
+  kShapeScale = 46,
   kLinetypeScale = 48,
   kDashLength = 49,
   kAngle = 50,
@@ -38,11 +42,13 @@ enum class DxfCode : int32_t {
   kMoreFlags = 71,  // also a paragraph's attachment
   kHorizontalAlignment = 72,
   kVerticalAlignment = 73,
-  kAttributeVerticalAlignment = 74,
+  kAttributeVerticalAlignment = 74,  // also what a dash of a linetype holds
+  kShapeNumber = 75,
   kApplicationGroup = 102,
   kEmbeddedObject = 101,
   kNormalZ = 230,
   kPlottable = 290,
+  kStyleHandle = 340,
   kLineweight = 370,
   kTrueColor = 420,
   kComment = 999,
@@ -76,8 +82,10 @@ class DxfRecord {
   CString name(DxfCode code) const { return text(code).Trim(); }
   double real(const DxfGroup& group) const;
   double real(DxfCode code, double fallback = 0) const;
+  int32_t integer(const DxfGroup& group, int32_t fallback = 0) const;
   int32_t integer(DxfCode code, int32_t fallback = 0) const;
   // The file has degrees.
+  double angle(const DxfGroup& group) const;
   double angle(DxfCode code) const;
   // `code` is that of the X coordinate.
   DvGePoint3d point(DxfCode code) const;

@@ -1,8 +1,10 @@
 #include "host/db/files/dxf_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "host/db/block_record.h"
 #include "host/db/block_reference.h"
@@ -21,6 +23,19 @@ using enum DxfCode;
 constexpr int32_t kFrozenLayer = 0x1;
 constexpr int32_t kShapeFileStyle = 0x1, kVerticalStyle = 0x4;
 constexpr int32_t kExternalBlock = 0x4, kOverlaidBlock = 0x8;
+// What a dash of a linetype holds.
+constexpr int32_t kAbsoluteRotation = 0x1, kHoldsShape = 0x4;
+
+// Handles are hexadecimal.
+std::optional<uint64_t> ParseHandle(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ') || text.ends_with('\r')) text.remove_suffix(1);
+  uint64_t handle = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), handle, 16);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty()
+             ? std::optional(handle)
+             : std::nullopt;
+}
 
 // They only end or continue something else, so nothing is missed where they are skipped.
 constexpr std::wstring_view kMarks[] = {L"ENDTAB", L"SEQEND", L"VERTEX"};
@@ -80,6 +95,7 @@ class DxfReader {
       if (record.type() == L"LAYER") readLayer(record);
       if (record.type() == L"LTYPE" && !readLinetype(record)) return false;
       if (record.type() == L"STYLE") readTextStyle(record);
+      if (record.type() == L"BLOCK_RECORD") readBlockRecord(record);
     } else if (record.type() == L"ENDBLK") {
       if (section_ == L"BLOCKS") block_ = {};
     } else if (section_ == L"BLOCKS" && record.type() == L"BLOCK") {
@@ -88,6 +104,17 @@ class DxfReader {
       return false;
     }
     return !record.isDamaged();
+  }
+
+  // The text styles of linetypes' dashes, which the file names by handle, often before it defines
+  // them. A handle that names no style leaves the dash without one.
+  void linkDashStyles() {
+    for (const auto& [linetype, dash, handle] : styleUses_) {
+      const auto found = handle ? styleHandles_.find(*handle) : styleHandles_.end();
+      if (found == styleHandles_.end()) continue;
+      OpenForWrite<DvDbLinetypeTableRecord>(linetype)->editDashes()[dash].shapeStyle =
+          found->second;
+    }
   }
 
   // A block that is inserted but never defined; empty without one.
@@ -170,14 +197,51 @@ class DxfReader {
   }
 
   bool readLinetype(const DxfRecord& record) {
-    const auto linetype =
-        OpenForWrite<DvDbLinetypeTableRecord>(named<DvDbLinetypeTableRecord>(record, kName));
+    const DvDbObjectId id = named<DvDbLinetypeTableRecord>(record, kName);
+    const auto linetype = OpenForWrite<DvDbLinetypeTableRecord>(id);
     if (!linetype) return true;
     linetype->setComments(record.text(kMoreText));
     linetype->setPatternLength(record.real(kSize));
-    linetype->editDashes().clear();
+    std::vector<DvDbDash>& dashes = linetype->editDashes();
+    dashes.clear();
+    // A dash's length opens it; what follows, up to the next length, is its text or shape.
+    int32_t holds = 0;
     for (const DxfGroup& group : record.groups()) {
-      if (group.code == kDashLength) linetype->editDashes().push_back({record.real(group)});
+      if (group.code == kDashLength) {
+        dashes.push_back({record.real(group)});
+        holds = 0;
+      }
+      if (dashes.empty()) continue;
+      DvDbDash& dash = dashes.back();
+      switch (group.code) {
+        case kAttributeVerticalAlignment:
+          holds = record.integer(group);
+          dash.shapeIsUcsOriented = holds & kAbsoluteRotation;
+          break;
+        case kShapeNumber:
+          if (holds & kHoldsShape) dash.shapeNumber = record.integer(group);
+          break;
+        case kStyleHandle:
+          styleUses_.push_back({id, dashes.size() - 1, ParseHandle(group.value)});
+          break;
+        case kShapeScale:
+          dash.shapeScale = record.real(group);
+          break;
+        case kAngle:
+          dash.shapeRotation = record.angle(group);
+          break;
+        case kShapeOffsetX:
+          dash.shapeOffset.x = record.real(group);
+          break;
+        case kShapeOffsetY:
+          dash.shapeOffset.y = record.real(group);
+          break;
+        case kVariable:
+          dash.text = record.decode(group.value);
+          break;
+        default:
+          break;
+      }
     }
     if (linetype->hasSoundFields()) return true;
     refusal_ = Format(L"a linetype has at most %d dashes", DvDbLinetypeTableRecord::kMostDashes);
@@ -185,8 +249,10 @@ class DxfReader {
   }
 
   void readTextStyle(const DxfRecord& record) {
-    const auto style = OpenForWrite<DvDbTextStyleTableRecord>(
-        mention<DvDbTextStyleTableRecord>(record.name(kName)));
+    const DvDbObjectId id = mention<DvDbTextStyleTableRecord>(record.name(kName));
+    const auto style = OpenForWrite<DvDbTextStyleTableRecord>(id);
+    if (const std::optional<uint64_t> handle = ParseHandle(ToUtf8(record.text(kHandle))))
+      styleHandles_[*handle] = id;
     DvDbTextStyleSettings& settings = style->editSettings();
     settings.fileName = record.name(kMoreText);
     settings.bigFontFileName = record.name(kComments);
@@ -197,6 +263,17 @@ class DxfReader {
     settings.textSize = record.real(kSize);
     settings.xScale = record.real(kFirstReal, settings.xScale);
     settings.priorSize = record.real(kSecondReal, settings.priorSize);
+  }
+
+  // What the table says of a block beyond its definition: the units it is drawn in.
+  void readBlockRecord(const DxfRecord& record) {
+    const CString name = record.name(kName);
+    const Space space = SpaceOf(name);
+    if (name.IsEmpty() || space == Space::kPaper) return;
+    const auto block = OpenForWrite<DvDbBlockTableRecord>(
+        space == Space::kModel ? ModelSpaceId(database_) : mention<DvDbBlockTableRecord>(name));
+    const int32_t units = record.integer(kFlags);
+    if (block && std::in_range<int16_t>(units)) block->setBlockInsertUnits(int16_t(units));
   }
 
   bool beginBlock(const DxfRecord& record) {
@@ -251,6 +328,13 @@ class DxfReader {
   DvDbObjectId block_;  // where entities go; null where they are not read
   DvDbObjectId lastEntity_;
   std::map<CString, int> leftOut_;
+  struct StyleUse {
+    DvDbObjectId linetype;
+    size_t dash;
+    std::optional<uint64_t> handle;
+  };
+  std::vector<StyleUse> styleUses_;
+  std::map<uint64_t, DvDbObjectId> styleHandles_;
   CString refusal_;
   const CodePage* codePage_ = nullptr;
 };
@@ -264,6 +348,7 @@ bool ReadDxf(std::string_view text, DvDbDatabase& database, CString& report) {
   DxfReader reader(database);
   while (const std::optional<DxfRecord> record = scanner.nextRecord()) {
     if (record->type() == L"EOF") {
+      reader.linkDashStyles();
       const CString missing = reader.undefinedBlock();
       report = missing.IsEmpty() ? reader.leftOutReport()
                                  : Format(L"the block \"%s\" is not defined", missing);

@@ -54,7 +54,7 @@ double CDravBlockTool::GetInsertionScale() const {
 ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descriptor* descriptor,
                                                 uint32_t mode) {
   promptsForAttributes_ = false;
-  const std::optional<CString> path = ResolveSourceFile();
+  const std::optional<CString> path = ResolvePastedSource();
   const ErrorStatus found = !path ? eFileNotFound : database ? GetSourceDatabase() : eOk;
   if (found != eOk) {
     PrintMessage({kMessageSourceNotFound, {SourceFile(), BlockName()}}, mode & kRenderForDrag);

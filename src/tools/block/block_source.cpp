@@ -10,7 +10,11 @@
 #include "src/tools/block/block_tool.h"
 
 std::optional<CString> CDravBlockTool::ResolveSourceFile() const {
-  return DvTcFindContentFile(SourceFile());
+  return DvTcFindFile(SourceFile());
+}
+
+std::optional<CString> CDravBlockTool::ResolvePastedSource() const {
+  return IsXref() ? DvTcFindContentFile(SourceFile()) : ResolveSourceFile();
 }
 
 ErrorStatus CDravBlockTool::GetSourceDatabase() {
@@ -43,7 +47,7 @@ bool CDravBlockTool::FindBlockInSource() {
 }
 
 HRESULT CDravBlockTool::ValidateSource() {
-  const std::optional<CString> path = ResolveSourceFile();
+  const std::optional<CString> path = ResolvePastedSource();
   if (!path || !FindBlockInSource()) {
     AfxMessageBox(DvTcFormatString(IDS_SOURCE_NOT_FOUND, SourceFile(), BlockName()));
     return E_FAIL;

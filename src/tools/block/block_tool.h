@@ -127,6 +127,9 @@ class CDravBlockTool : public CDravContentTool,
 
   // block_source.cpp
   std::optional<CString> ResolveSourceFile() const;
+  // The source as the host's paste is told of it: nothing for an external reference whose path the
+  // descriptor cannot hold, as that is the one way the host learns of it.
+  std::optional<CString> ResolvePastedSource() const;
   // Both leave the source drawing in `source_`. The first reads it only when that is another file.
   ErrorStatus GetSourceDatabase();
   ErrorStatus OpenSourceDatabase();

@@ -16,15 +16,15 @@ namespace {
 bool ReadValue(const IXMLDOMNode* node, double& real) { return DvTcGetXmlChild(node, kReal, real); }
 
 bool ReadValue(const IXMLDOMNode* node, std::integral auto& integer) {
-  return GetChildNodeValue(node, kLong, integer);
+  return DvTcGetXmlChild(node, kLong, integer);
 }
 
 bool ReadValue(const IXMLDOMNode* node, CString& text) {
-  return GetChildNodeValue(node, kText, text);
+  return DvTcGetXmlChild(node, kText, text);
 }
 
 bool ReadValue(const IXMLDOMNode* node, DvDbHandle& handle) {
-  const auto text = GetChildNodeValue<CString>(node, kHandle);
+  const auto text = DvTcGetXmlChild<CString>(node, kHandle);
   return text && FromFieldText(*text, handle);
 }
 
@@ -39,14 +39,14 @@ bool ReadValue(const IXMLDOMNode* node, DvGePoint3d& point) {
 std::unique_ptr<DvDbObject> CDravObjectFiler::CreateObjectFromClassInfo(
     const IXMLDOMNode* classInfo) {
   const DvRxClass* kind =
-      DvRxClass::find(GetAttributeValue<CString>(classInfo, kClassName).value_or(L""));
+      DvRxClass::find(DvTcGetXmlAttribute<CString>(classInfo, kClassName).value_or(L""));
   if (kind != DvDbDictionary::desc() && kind != DvDbXrecord::desc()) return nullptr;
   return DowncastOwned<DvDbObject>(kind->create());
 }
 
 bool CDravObjectFiler::ReadObject(const IXMLDOMNode* node, DvDbObject& object, uint32_t flags) {
   const ScopedValue nested(depth_, depth_ + 1);
-  const auto writtenId = GetAttributeValue<int64_t>(node, kObjectId);
+  const auto writtenId = DvTcGetXmlAttribute<int64_t>(node, kObjectId);
   const XmlNode data = GetChildNode(node, kObjectData);
   if (!writtenId || !data || !node->IsNamedNoCase(kObject) || !GetChildNode(node, kClassInfo) ||
       !object.database() || depth_ > kDeepestNesting) {
@@ -73,7 +73,7 @@ bool CDravObjectFiler::ReadBaseData(const IXMLDOMNode* parent, DvDbObject& objec
 
 bool CDravObjectFiler::ReadDictionary(const IXMLDOMNode* node, DvDbDictionary& dictionary) {
   if (!node) return false;
-  if (const auto hard = GetAttributeValue<bool>(node, kHard)) {
+  if (const auto hard = DvTcGetXmlAttribute<bool>(node, kHard)) {
     dictionary.setTreatElementsAsHard(*hard);
   }
   for (const XmlNode& entry : GetChildNodes(GetChildNode(node, kEntries), kEntry)) {
@@ -86,7 +86,7 @@ bool CDravObjectFiler::ReadDictionary(const IXMLDOMNode* node, DvDbDictionary& d
 bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& record) {
   const XmlNode node = GetChildNode(parent, kXrecord);
   if (!node) return false;
-  if (const auto style = GetAttributeValue<int32_t>(node, kMergeStyle))
+  if (const auto style = DvTcGetXmlAttribute<int32_t>(node, kMergeStyle))
     record.setMergeStyle(*style);
   const XmlNode values = GetChildNode(parent, kResbufs);
   if (!values) return true;
@@ -102,7 +102,7 @@ bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& recor
 
 std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
                                                    const DvDbXrecord& record) {
-  const auto code = GetAttributeValue<int32_t>(node, kRestype);
+  const auto code = DvTcGetXmlAttribute<int32_t>(node, kRestype);
   if (!code || !std::in_range<int16_t>(*code)) return std::nullopt;
   resbuf value = dvutNewRb(static_cast<int16_t>(*code));
   const auto read = [&]<class Type>(Type& content) {
@@ -122,7 +122,7 @@ std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
 }
 
 DvDbObjectId CDravObjectFiler::ReadLink(const IXMLDOMNode* link, const DvDbObject& holder) {
-  const auto writtenId = GetAttributeValue<int64_t>(link, kObjectId);
+  const auto writtenId = DvTcGetXmlAttribute<int64_t>(link, kObjectId);
   if (!writtenId) return {};
   if (const auto known = read_.find(*writtenId); known != read_.end()) return known->second;
 
@@ -136,7 +136,7 @@ DvDbObjectId CDravObjectFiler::ReadLink(const IXMLDOMNode* link, const DvDbObjec
 const IXMLDOMNode* CDravObjectFiler::FindObjectNode(int64_t writtenId) {
   if (objectNodes_.empty()) {
     for (const XmlNode& node : GetChildNodes(root_, kObject)) {
-      const auto id = GetAttributeValue<int64_t>(node, kObjectId);
+      const auto id = DvTcGetXmlAttribute<int64_t>(node, kObjectId);
       if (!id) break;
       objectNodes_.emplace(*id, node);
     }

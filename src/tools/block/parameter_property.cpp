@@ -122,11 +122,11 @@ void SetParameterValue(CPropDynamic& property, const VARIANT& value) {
 
 bool ReadParameterKey(const IXMLDOMNode* key, CPropDynamic& property) {
   Info info;
-  if (!DvUt::GetAttributeValue(key, kNodeId, info.nodeId) ||
-      !DvUt::GetAttributeValue(key, kPropertyName, info.propertyName)) {
+  if (!DvTcGetXmlAttribute(key, kNodeId, info.nodeId) ||
+      !DvTcGetXmlAttribute(key, kPropertyName, info.propertyName)) {
     return false;
   }
-  DvUt::GetAttributeValue(key, kPropertyAttributes, info.propertyAttributes);
+  DvTcGetXmlAttribute(key, kPropertyAttributes, info.propertyAttributes);
   SetInfo(property, std::move(info));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "src/tools/command/command_tool.h"
 
 #include "host/util/xml_functions.h"
+#include "src/manager/tool_utils.h"
 #include "src/resources/resource_library.h"
 #include "src/tools/command/filter_shapes_dialog.h"
 
@@ -40,7 +41,7 @@ HRESULT CDravCommandTool::Load(IXMLDOMNode* toolNode) {
   const HRESULT loaded = CDravExtPropTool::Load(toolNode);
   if (FAILED(loaded)) return loaded;
   // Older tools have the macro directly under their node.
-  const auto older = DvUt::GetChildNodeValue<CString>(toolNode, kMacroElement);
+  const auto older = DvTcGetXmlChild<CString>(toolNode, kMacroElement);
   if (older && Macro().Text().IsEmpty()) Macro().SetValueString(*older);
   Prop(DISPID_COMMAND_FLYOUT_OPTIONS).SetEditable(false);
   return loaded;

@@ -58,6 +58,37 @@ TEST(DxfReader, ReadsWhatItKnowsAndCountsTheRest) {
   }
 }
 
+// The table of block records comes after the styles, and a linetype names its dashes' text style by
+// a handle that is only defined after it.
+TEST(DxfReader, BlocksKeepTheirUnitsAndDashesTheirTextsAndShapes) {
+  const std::string dxf = R"(0 SECTION 2 HEADER 9 $INSUNITS 70 4 0 ENDSEC
+  0 SECTION 2 TABLES
+    0 TABLE 2 LTYPE 0 LTYPE 2 GAS 3 Gas 40 1.75
+      49 1 74 0 49 -0.5 74 3 75 0 340 1F 46 0.1 50 90 44 -0.1 45 -0.05 9 G\U+00C4S
+      49 -0.25 74 4 75 131 340 2A 46 2 0 ENDTAB
+    0 TABLE 2 STYLE 0 STYLE 5 1F 2 Notes 3 notes.shx 0 STYLE 5 zz 2 Odd 0 ENDTAB
+    0 TABLE 2 BLOCK_RECORD 0 BLOCK_RECORD 2 *Model_Space 70 4 0 BLOCK_RECORD 2 *Paper_Space1 70 1
+      0 BLOCK_RECORD 2 Bolt 70 1 0 BLOCK_RECORD 2 Nut 70 99999 0 ENDTAB
+  0 ENDSEC
+  0 SECTION 2 BLOCKS
+    0 BLOCK 2 Bolt 0 LINE 11 1 0 ENDBLK 0 BLOCK 2 Nut 0 LINE 11 1 0 ENDBLK
+  0 ENDSEC 0 SECTION 2 ENTITIES 0 INSERT 2 Bolt 0 ENDSEC 0 EOF)";
+  const ScratchFolder folder;
+  DvDbDatabase database(DvDbDatabase::kEmpty);
+  ASSERT_EQ(database.readFile(folder.Write(L"a.dxf", Dxf(dxf, "\n"))), eOk)
+      << ToUtf8(database.readReport());
+  const std::string text = DrawingText(database);
+  for (const char* part :
+       {R"(<Block name="Bolt" units="1">)", R"(<Dash length="1"/>)",
+        R"(<Dash length="-0.5" style="Notes" text="GÄS" ucsOriented="true" offset="-0.1,-0.05" )"
+        R"(rotation="1.5707963267948966" scale="0.1"/>)",
+        R"(<Dash length="-0.25" shape="131" scale="2"/>)"}) {
+    EXPECT_THAT(text, HasSubstr(part));
+  }
+  EXPECT_THAT(text, testing::Not(HasSubstr("Paper_Space1")));
+  EXPECT_THAT(text, testing::ContainsRegex(R"(<Block name="Nut"( origin="[^"]*")?>)"));
+}
+
 TEST(DxfReader, FileThatIsCutShortAnywhereIsRefused) {
   const ScratchFolder folder;
   const std::string text = Dxf(kSample);

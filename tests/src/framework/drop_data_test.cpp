@@ -48,9 +48,31 @@ TEST(DropData, PathThatFillsItsFieldIsKeptAndALongerOneIsNeverCut) {
   EXPECT_EQ(drop.header.drawingPath, longest);
   EXPECT_EQ(drop.header.sourcePath, longest);
   EXPECT_FALSE(EncodeDescriptor({.drawingPath = longest + L"c"}));
-  EXPECT_FALSE(EncodeDescriptor({.kind = Descriptor::kBlock, .sourcePath = longest + L"c"}));
   // The field counts units of UTF-16, of which this character takes two.
   EXPECT_FALSE(EncodeDescriptor({.sourcePath = start + L"\U0001F6AA"}));
+}
+
+// Where the source path only names the source, the tool keeps it whole and the field is left empty.
+TEST(DropData, LongSourcePathIsRefusedOnlyWhereItIsOpened) {
+  const CString longer = L"C:\\" + CString(std::wstring(260, L'a'));
+  for (const Descriptor::Kind kind :
+       {Descriptor::kEntities, Descriptor::kDrawingFile, Descriptor::kXref}) {
+    EXPECT_FALSE(EncodeDescriptor({.kind = kind, .sourcePath = longer})) << kind;
+  }
+  EXPECT_FALSE(EncodeDescriptor({.kind = Descriptor::kRasterImage, .sourcePath = longer}));
+  for (const Descriptor& descriptor :
+       {Descriptor{.kind = Descriptor::kBlock, .drawingPath = L"C:\\t.dwg", .sourcePath = longer},
+        Descriptor{.kind = Descriptor::kBlockWithAttributes,
+        .drawingPath = L"C:\\t.dwg",
+        .sourcePath = longer},
+        Descriptor{
+            .kind = Descriptor::kRasterImage, .drawingPath = L"C:\\t.dwg", .sourcePath = longer}}) {
+    const std::optional<Bytes> block = EncodeDescriptor(descriptor);
+    ASSERT_TRUE(block) << descriptor.kind;
+    const PaletteDropData drop = Classified(DvTcNativeFormat(), *block);
+    EXPECT_EQ(drop.header.drawingPath, L"C:\\t.dwg");
+    EXPECT_EQ(drop.header.sourcePath, L"");
+  }
 }
 
 TEST(DropData, MalformedDescriptorsAreRefused) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/files/file.h"
 #include "platform/files/native_path.h"
 #include "platform/files/path.h"
 #include "platform/text/encoding.h"
@@ -56,6 +57,30 @@ TEST_F(DownloadFolder, CopyThatCannotBeWrittenSaysWhy) {
     EXPECT_THAT(unwritten->arguments,
                 testing::ElementsAre(PathAppendW(path, L"beam.dwg"), CString(folder.says)));
   }
+}
+
+// Whichever step fails, as a killed process would stop there, no file has the download's name
+// until it is there whole; the next try takes that name.
+TEST_F(DownloadFolder, DownloadIsNeverHalfUnderItsName) {
+  const CString url = FromUtf8(server_.Url() + "/beam.dwg");
+  const CString folder = folder_.Path(L"d");
+  const CString path = PathAppendW(folder, L"beam.dwg");
+  ASSERT_TRUE(CreateDirectoryW(folder));
+  std::optional<CString> copy;
+  for (int step = 1; !copy; ++step) {
+    ASSERT_LT(step, 30);
+    const FileFault fault(step, {*NativePath(folder)});
+    copy = DvTcDownloadFile(url, folder);
+    if (!copy) {
+      EXPECT_FALSE(PathFileExistsW(path)) << fault.Victim();
+      // What is written is a draft: a process killed there leaves nothing under the name.
+      const std::string victim = fault.Victim();
+      EXPECT_TRUE(victim.starts_with("rename") || !victim.ends_with("/d/beam.dwg")) << victim;
+    }
+  }
+  EXPECT_EQ(copy, path);
+  EXPECT_EQ(ReadWholeFile(path), "<Drawing><Line start='0,0' end='3,4'/></Drawing>");
+  EXPECT_EQ(DvTcDownloadFile(url, folder), path);
 }
 
 TEST_F(DownloadFolder, FailedDownloadSaysNothingOfFiles) {

@@ -80,6 +80,29 @@ TEST_F(Prop, WhatASetterTakesALoadKeeps) {
   }
 }
 
+// Cut to fit, 70000 would be read as 4464.
+TEST_F(Prop, IntegerBeyondItsTypeIsUnreadableAndKeepsTheDefault) {
+  const std::tuple<DVTCTOOLS_PROPTYPE, std::string, int32_t> cases[] = {
+      {PROPTYPE_SHORT, "70000", 7},       {PROPTYPE_SHORT, "-32769", 7},
+      {PROPTYPE_SHORT, "-32768", -32768}, {PROPTYPE_SHORT, "TRUE", 1},
+      {PROPTYPE_LONG, "2147483648", 7},   {PROPTYPE_LONG, "-2147483648", INT32_MIN},
+  };
+  for (const auto& [type, text, value] : cases) {
+    for (const uint32_t flags : {PROPF_XML_PROPVALUE, PROPF_XML_ATTRIBUTE}) {
+      const auto property = Make(type, flags);
+      property->SetDefaultInt(7);
+      const std::string valueType = std::to_string(type);
+      const DvTcUnreadableItems unreadable;
+      property->ReadXml(Xml(flags == PROPF_XML_ATTRIBUTE
+                                ? "<Tool><P a='" + text + "'/></Tool>"
+                                : "<Tool><P><PropValue valueType='" + valueType + "' value='" +
+                                      text + "'/></P></Tool>"));
+      EXPECT_EQ(property->Integer(), value) << text;
+      EXPECT_EQ(unreadable.Names().size(), value == 7 ? 1u : 0u) << text;
+    }
+  }
+}
+
 TEST_F(Prop, UnknownValueTypeIsDroppedEvenWhenUnspecified) {
   const auto property = Make(PROPTYPE_STRING, PROPF_XML_PROPVALUE);
   property->ReadXml(Xml("<Tool><P><PropValue unspecified='true' valueType='77'/></P></Tool>"));

@@ -98,8 +98,10 @@ TEST_F(DimStyleProperty, ChildStylesAreNotOfferedAndOnlyOneLevelOfThemIsRead) {
   ASSERT_TRUE(style_.ReadXml(tool));
   EXPECT_EQ(Save(style_), saved);
 
+  // A child that cannot be read is left out, and the rest is kept.
   DvUt::AddChildNode(children, L"ChildDimstyle");
-  EXPECT_FALSE(style_.ReadXml(tool));
+  ASSERT_TRUE(style_.ReadXml(tool));
+  EXPECT_EQ(Save(style_), saved);
 }
 
 TEST_F(DimStyleProperty, StoredSpellingOfTheToleranceSwitchIsKept) {

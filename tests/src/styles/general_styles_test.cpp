@@ -123,7 +123,7 @@ TEST_F(LayerProperty, CopyOutlivesARefreshInADrawingWithoutTheLayer) {
   EXPECT_EQ(RecordName(loaded.FindOrCreate(*drawing)), L"Walls");
 }
 
-TEST_F(LinetypeProperty, DamagedDefinitionsAreRefused) {
+TEST_F(LinetypeProperty, DefinitionIsRefusedOnlyWithoutWhatItCannotBeMadeWithout) {
   CPropLinetype linetype;
   Capture(linetype, L"Gas", Open(R"(
       <TextStyle name="Notes" file="hand.shx"/>
@@ -139,10 +139,13 @@ TEST_F(LinetypeProperty, DamagedDefinitionsAreRefused) {
       {R"(Elements="3")", R"(Elements="13")", false},
       {"<Dash>1.000000</Dash>", "", false},
       {"<Space>-2.000000</Space>", "", false},
-      {"<TextString>G</TextString>", "", false},
+      {"<Dash>1.000000</Dash>", "<Dash>nan</Dash>", true},
+      {"<TextString>G</TextString>", "", true},
       {"<TextString>G</TextString>", "<ShapeNumber>0</ShapeNumber>", true},
-      {"isShapeFilePointer", "other", false},
-      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", false},
+      {R"(ComplexLinetypeElement handle)", "ComplexLinetypeElement other", true},
+      // A text style that cannot be read is left out.
+      {"isShapeFilePointer", "other", true},
+      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", true},
   };
   for (const auto& [from, to, readable] : cases) {
     CPropLinetype loaded;
@@ -169,6 +172,32 @@ TEST_F(TextStyleProperty, StandardStyleIsNeverCarried) {
   ASSERT_TRUE(Load(loaded, Save(style)));
   DvDbDatabase* target = Open("");
   EXPECT_EQ(loaded.FindOrCreate(*target), target->textstyle());
+}
+
+// Only the name, or a shape file's file, is needed; what else is missing or cannot be read keeps
+// the default of a new style.
+TEST_F(TextStyleProperty, StyleIsReadWithWhatItHolds) {
+  CPropTextStyle style;
+  Capture(style, L"Notes", Open(R"(<TextStyle name="Notes" file="hand.shx" xScale="0.75"/>)"));
+  const std::string saved = Save(style);
+  const struct {
+    std::string from, to;
+    bool readable;
+  } cases[] = {
+      {R"(isShapeFilePointer="FALSE" )", "", true},
+      {R"(fontOrShapeFile="hand.shx" bigFontFile="")", R"(bigFontFile="big.shx")", true},
+      {R"(widthRatio="0.750000")", R"(widthRatio="nan")", true},
+      {"<SymbolTableNameRecord>Notes</SymbolTableNameRecord>", "", false},
+  };
+  for (const auto& [from, to, readable] : cases) {
+    ASSERT_THAT(saved, HasSubstr(from));
+    CPropTextStyle loaded;
+    EXPECT_EQ(Load(loaded, Replaced(saved, from, to)), readable) << to;
+    if (!readable) continue;
+    const auto created = Peek<DvDbTextStyleTableRecord>(loaded.FindOrCreate(*Open("")));
+    ASSERT_TRUE(created) << to;
+    EXPECT_EQ(created->settings().bigFontFileName, L"") << to;
+  }
 }
 
 TEST_F(PlotStyleProperty, ChoicesAreTheDrawingsStylesThatItsTableDefines) {

@@ -1,9 +1,11 @@
 #include "src/styles/prop_table_style.h"
 
+#include "src/manager/tool_utils.h"
 #include "tests/src/styles/style_fixture.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -82,16 +84,53 @@ TEST_F(PropTableStyle, StandardStyleIsOnlyAName) {
   EXPECT_THAT(Captured(L"Standard"), Not(HasSubstr("CreateInfo")));
 }
 
-TEST_F(PropTableStyle, IncompleteDefinitionLeavesThePropertyUnspecified) {
+TEST_F(PropTableStyle, DefinitionWithoutCellStylesLeavesThePropertyUnspecified) {
+  CPropTableStyle property;
+  EXPECT_FALSE(Load(property, StoredStyle("flowDirection='0'", "")));
+  EXPECT_TRUE(property.IsUnspecified());
+}
+
+// A value that cannot be read takes its default, and the rest of the definition is kept, so that
+// the next save of the palette loses no more than that value.
+TEST_F(PropTableStyle, ValueThatCannotBeReadTakesItsDefaultAndTheDefinitionIsKept) {
+  const std::string captured = Captured(L"Ledger");
+  const struct {
+    std::string from, to;
+  } cases[] = {
+      {"<HorzCellMargin>0.25</HorzCellMargin>", "<HorzCellMargin>nan</HorzCellMargin>"},
+      {"<Dash>0.500000</Dash>", "<Dash>nan</Dash>"},
+      {R"(flowDirection="1")", R"(flowDirection="99999999999")"},
+      {R"(isTitleSuppressed="TRUE" )", ""},
+      {"<TextHeight>0.3</TextHeight>", "<TextHeight>inf</TextHeight>"},
+  };
+  for (const auto& [from, to] : cases) {
+    ASSERT_THAT(captured, HasSubstr(from));
+    CPropTableStyle property;
+    const DvTcUnreadableItems unreadable;
+    ASSERT_TRUE(Load(property, Replaced(captured, from, to))) << to;
+    EXPECT_FALSE(property.IsUnspecified());
+    EXPECT_EQ(unreadable.Names().size(), to.empty() ? 0u : 1u) << to;
+    const std::string saved = Save(property);
+    EXPECT_GT(saved.size(), captured.size() * 9 / 10) << to;
+    EXPECT_THAT(saved, AllOf(HasSubstr(R"(CellName="Sum")"), HasSubstr(R"(<Linetype>)"),
+                             HasSubstr("<VertInside")))
+        << to;
+    DvDbDatabase target;
+    EXPECT_TRUE(property.ApplyToDatabase(&target, APPLY_CREATE)) << to;
+  }
+}
+
+TEST_F(PropTableStyle, PartsThatCannotBeReadAreLeftOut) {
   for (const std::string& xml :
-       {StoredStyle("", "<CellStyles/>"), StoredStyle("flowDirection='0'", ""),
+       {StoredStyle("", "<CellStyles/>"),
         StoredStyle("flowDirection='0'", "<RowTypes><RowType/></RowTypes>"),
         StoredStyle(
             "flowDirection='0'",
             "<CellStyles><CellStyle CellName='A'><ContentColor/></CellStyle></CellStyles>")}) {
     CPropTableStyle property;
-    EXPECT_FALSE(Load(property, xml)) << xml;
-    EXPECT_TRUE(property.IsUnspecified());
+    EXPECT_TRUE(Load(property, xml)) << xml;
+    DvDbDatabase target;
+    EXPECT_TRUE(property.ApplyToDatabase(&target, APPLY_CREATE)) << xml;
   }
 }
 

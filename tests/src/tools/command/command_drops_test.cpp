@@ -1,4 +1,5 @@
 #include "host/catalog/catalog_manager.h"
+#include "host/db/host_services.h"
 #include "host/imaging/image_files.h"
 #include "host/palette/palette_drops.h"
 #include "platform/com/activation.h"
@@ -66,7 +67,7 @@ TEST_F(CommandDrops, PairCountsOnlyAsALeaderOrAClippedViewport) {
   }
   folder_.Write(L"mine.dtc", "<Palette>" + tools + "</Palette>");
   const ScopeExit restore(
-      [&] { catalog.SetPath(PathAppendW(DvTcGetRoamableSupportFolder(), L"Commands.dtc")); });
+      [&] { catalog.SetPath(dvdbHostApplicationServices()->supportFile(L"Commands.dtc")); });
   catalog.SetPath(GetFullPathNameW(L"mine.dtc"));
 
   for (const char* refused :
@@ -160,7 +161,7 @@ TEST_F(CommandDrops, FlyoutButtonReadsItsPictureFileEvenWhenTheShapeNamesIt) {
   DvTcGetManager()->Open(*shapes);
   CCommandCatalog& catalog = ToolsManager().CommandCatalog();
   const ScopeExit restore(
-      [&] { catalog.SetPath(PathAppendW(DvTcGetRoamableSupportFolder(), L"Commands.dtc")); });
+      [&] { catalog.SetPath(dvdbHostApplicationServices()->supportFile(L"Commands.dtc")); });
   catalog.SetPath(GetFullPathNameW(L"mine.dtc"));
 
   EXPECT_EQ(Pictures(Drop({.name = L"Other", .id = L"ID_Mine", .image = L"own.png"})),

@@ -110,6 +110,16 @@ TEST(TableFiler, LinkedRangeIsWrittenOnceWithTheValueOfItsFirstCell) {
   EXPECT_THAT(xml, testing::Not(HasSubstr("second")));
 }
 
+// The linetype of a grid line can only be missing where its own definition could not be read.
+TEST(TableFiler, GridLineWhoseLinetypeIsMissingKeepsItsOtherSettings) {
+  DvDbDatabase drawing;
+  const DvDbTableTemplate table = Read(drawing, R"(<T NumRows="1" NumColumns="1"><Rows><Row>
+    <Format><HorzTop lineWeight="35" LinetypeName="Missing"/></Format></Row></Rows></T>)");
+  const DvGridProperty& line = table.format(0, DvDbTableContent::kWhole).gridLine(kHorzTop);
+  EXPECT_EQ(line.mask, DvGridProperty::kLineWeight);
+  EXPECT_EQ(line.lineWeight, 35);
+}
+
 TEST(TableFiler, ContentThatCannotBeMadeIsSkippedWithItsFormat) {
   DvDbDatabase drawing;
   const DvDbTableTemplate table = Read(drawing, R"(<T><Rows><Row><Cells><Cell>
