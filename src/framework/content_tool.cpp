@@ -20,8 +20,7 @@ constexpr int kImagesPerTool = 2;
 bool IsHeldByAnotherProgram(const CString& path) {
   if (CreateFileW(path, GENERIC_WRITE, FILE_SHARE_NONE)) return false;
   const SystemError error = GetLastError();
-  return (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-          error == ERROR_ACCESS_DENIED) &&
+  return (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) &&
          PathFileExistsW(path);
 }
 
