@@ -23,6 +23,7 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageStyleNotMade, IDS_STYLE_NOT_MADE},
     {kMessageFileNotWritten, IDS_FILE_NOT_WRITTEN},
     {kMessageTemporaryPathTooLong, IDS_TEMPORARY_PATH_TOO_LONG},
+    {kMessageNoMacro, IDS_COMMAND_NO_MACRO},
 };
 
 }  // namespace

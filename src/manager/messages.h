@@ -22,6 +22,7 @@ enum MessageCode : int32_t {
   kMessageStyleNotMade = 12,          // style
   kMessageFileNotWritten = 13,        // file, the system's reason
   kMessageTemporaryPathTooLong = 14,  // folder
+  kMessageNoMacro = 15,
 };
 
 struct ERROR_MESSAGE {

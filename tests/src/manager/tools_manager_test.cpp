@@ -9,15 +9,17 @@ namespace {
 using testing::HasSubstr;
 using Manager = HostTest;
 
-TEST_F(Manager, MessagesAreQueuedOnceACodeAndTheirArgumentsAreOnlyText) {
+TEST_F(Manager, EveryDifferentMessageIsNamedOnceAndTheirArgumentsAreOnlyText) {
   AddTool(L"block", L"Tool", "");
-  EXPECT_TRUE(ToolsManager().AddErrorMessage(kMessageLayerHidden, L"%s%n"));
-  EXPECT_FALSE(ToolsManager().AddErrorMessage(kMessageLayerHidden, L"Second"));
-  ToolsManager().AddErrorMessage(kMessageBlockNotInSource, L"Door");
+  EXPECT_TRUE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"%s%n"}}));
+  EXPECT_TRUE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"Second"}}));
+  EXPECT_FALSE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"Second"}}));
+  ToolsManager().AddErrorMessage({kMessageBlockNotInSource, {L"Door"}});
   for (int times = 0; times < 2; ++times)
     ToolsManager().ReportErrorMessages(*ToolPtr(ToolNamed(L"Tool")));
   EXPECT_EQ(TakeOutput(),
             "Layer \"%s%n\" is off or frozen, so the block may not be visible.\n"
+            "Layer \"Second\" is off or frozen, so the block may not be visible.\n"
             "Block \"Door\" is not defined in \"\".\n");
 }
 

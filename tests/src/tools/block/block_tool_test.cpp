@@ -130,7 +130,7 @@ TEST_F(BlockTool, CancelledClickLeavesTheDrawingAsItWas) {
 
 TEST_F(BlockTool, AttributeEditorRunsOnlyAfterAClickThatLeavesAReference) {
   DropParts("2");
-  EXPECT_EQ(Run("click Tag 0,0"), "Command: _.dvwkattedit\n");
+  EXPECT_EQ(Run("click Tag 0,0"), "Command: _.dvwkattedit\nUnknown command \"DVWKATTEDIT\".\n");
   EXPECT_EQ(Run("drag Tag 0,0"), "");
   EXPECT_EQ(Run("click Tag cancel"), "Cancelled.\n");
   EXPECT_EQ(
@@ -329,7 +329,8 @@ TEST_F(BlockTool, BlockEditorFindsItsSourceOpenUnderAnotherPath) {
       "BlockName=Plate\nnew");
   const size_t documents = dvDocManagerPtr()->documents().size();
   EXPECT_EQ(Run("setvar BLOCKEDITOR 1\nmenu Plate Block Editor"),
-            "Command: _-bclose\nCommand: _-bedit Plate\n");
+            "Command: _-bclose\nUnknown command \"-BCLOSE\".\nCommand: _-bedit Plate\n"
+            "Unknown command \"-BEDIT\".\n");
   EXPECT_EQ(dvDocManagerPtr()->documents().size(), documents);
   EXPECT_EQ(Drawing().getFilename(), folder_.Path(L"alias/parts.dwg"));
 }
@@ -348,7 +349,8 @@ TEST_F(BlockTool, BlockEditorOpensTheSourceButNotForANameThatHoldsCommands) {
                 Not(HasSubstr("Command:")))
         << number;
   }
-  EXPECT_EQ(Run("menu 5 Block Editor\ngetvar DWGNAME"), "Command: _-bedit B\nDWGNAME = odd.dwg\n");
+  EXPECT_EQ(Run("menu 5 Block Editor\ngetvar DWGNAME"),
+            "Command: _-bedit B\nUnknown command \"-BEDIT\".\nDWGNAME = odd.dwg\n");
 }
 
 }  // namespace
