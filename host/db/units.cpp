@@ -32,6 +32,8 @@ constexpr double kNanometers[] = {
     1200e9 / 3937,          // survey foot
 };
 
+static_assert(std::size(kNanometers) == kUnitsLast);
+
 bool IsKnown(int unit) { return unit >= 1 && unit <= std::ssize(kNanometers); }
 
 }  // namespace
