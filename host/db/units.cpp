@@ -47,5 +47,6 @@ CString dvdbRToS(double distance) { return ListedText(distance); }
 
 CString dvdbAngToS(double angle) {
   constexpr double kDegreesPerRadian = 180 / kPi;
-  return ListedText(angle * kDegreesPerRadian) + L"\u00B0";
+  constexpr double kFullTurn = 360;
+  return ListedAngle(angle * kDegreesPerRadian, kFullTurn) + L"\u00B0";
 }
