@@ -82,6 +82,7 @@ class DvDbDatabase {
   ErrorStatus dxfIn(std::wstring_view path);
   ErrorStatus readFile(std::wstring_view path);
   // One line on why the last read failed, or on what it left out. Usually empty.
+  // What a read left out, or why it failed: what is wrong in the file, or the system's reason.
   const CString& readReport() const { return readReport_; }
   ErrorStatus saveAs(std::wstring_view path, Durability durability = Durability::kFlushed);
   // A small picture of the drawing as pixel art, which is saved with it. May be empty.

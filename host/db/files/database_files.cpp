@@ -5,13 +5,17 @@
 #include "host/db/files/dxf_reader.h"
 #include "host/db/files/soundness.h"
 #include "platform/files/path.h"
+#include "platform/last_error.h"
 #include "platform/scope_exit.h"
 
 ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
                                    const std::function<bool(std::string_view)>& reader) {
   readReport_.Empty();
   const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
+  if (!text) {
+    readReport_ = SystemErrorText(GetLastError());
+    return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
+  }
 
   const ScopedValue ownJournal(journal_, std::nullopt);
   beginJournal();

@@ -222,6 +222,12 @@ TEST_F(BlockTool, OnlyWhatIsInTheSavedFileBecomesATool) {
   EXPECT_THAT(RunFailing("click Plate 0,0\ndrop-entities 1"), HasSubstr("Save the drawing first"));
   EXPECT_THAT(RunFailing("new\nsave mine.dwg\nclick Plate 0,0\ndrop-entities 1"),
               HasSubstr("Block \"Plate\" is not in the saved file"));
+  // A saved file that cannot be read is no reason to save over it.
+  std::filesystem::remove(folder_.Native() / "mine.dwg");
+  std::filesystem::create_directory(folder_.Native() / "mine.dwg");
+  EXPECT_THAT(RunFailing("drop-entities 1"),
+              AllOf(HasSubstr("mine.dwg\" could not be read: It is a folder, not a file."),
+                    Not(HasSubstr("Save the drawing"))));
 }
 
 TEST_F(BlockTool, ContentDraggedFromAnotherPaletteBecomesATool) {
