@@ -33,13 +33,13 @@ class ScriptedUser final : public User {
   std::optional<PickedPoint> PickPoint(std::wstring_view prompt) override;
 
  private:
-  std::ostream& out_;
-  bool atLineStart_ = true;
   struct Answer {
     CStringArray words;
     int line;
   };
 
+  std::ostream& out_;
+  bool atLineStart_ = true;
   int questionsDeclined_ = 0;
   std::optional<CString> notCarriedOut_;
   std::deque<Answer> answers_;

@@ -102,7 +102,7 @@ constexpr DrawingVariable kDrawingVariables[] = {
      }},
 };
 
-// A whole number outside its range is refused, as a setting that the host does not have.
+// A setting of the editor. A whole number outside its range is refused.
 struct EditorVariable {
   resbuf value;
   int least = INT16_MIN;
