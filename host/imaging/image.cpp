@@ -21,10 +21,8 @@ bool HvSize::isValid() const {
 
 CString HvSize::whyTooLarge() const {
   if (isValid() || width <= 0 || height <= 0) return {};
-  return Format(
-      L"The picture is %d by %d pixels, more than the %d a side and %d in all that can be "
-      L"held",
-      width, height, kLongestSide, kMostPixels);
+  return Format(L"The picture is %d by %d pixels, and at most %d a side and %d in all can be held",
+                width, height, kLongestSide, kMostPixels);
 }
 
 HvImage HvImage::resampled(HvSize size) const {

@@ -27,7 +27,8 @@ const Refusal kRefusals[] = {
      "could not be inserted. It is a device or a pipe, not a file."},
     {"a picture too large to hold", kHugePicture, "",
      "palette p.dtc\ndrop huge.png\nclick huge 0,0",
-     "could not be inserted. The picture is 16000 by 16000 pixels, more than the 16384 a side"},
+     "could not be inserted. The picture is 16000 by 16000 pixels, and at most 16384 a side and "
+     "67108864 in all can be held."},
     {"a tool picture that cannot be made", "", "TMPDIR=/sys",
      "palette p.dtc\ndrop tree.dwg\nmenu tree Update Tool Image",
      "No picture of the tool could be made: Access is denied."},
