@@ -16,8 +16,8 @@ constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_WRITE_PROTECT, L"The disk is read-only"},
     {ERROR_GEN_FAILURE, L"The device reported a failure"},
     {ERROR_SHARING_VIOLATION, L"The file is in use"},
-    {ERROR_LOCK_VIOLATION, L"A part of the file is locked"},
     {ERROR_CANNOT_MAKE, L"Every name that was tried for the new file is taken"},
+    {ERROR_INVALID_PARAMETER, L"The request is not one that can be answered"},
     {ERROR_DISK_FULL, L"The disk is full"},
     {ERROR_MOD_NOT_FOUND, L"The library could not be found"},
     {ERROR_BAD_EXE_FORMAT, L"The file is not a usable library"},
@@ -29,7 +29,13 @@ constexpr std::pair<SystemError, const wchar_t*> kTexts[] = {
     {ERROR_FILE_INVALID,
      L"The file has been changed since it was opened; open it again, or save under another name"},
     {ERROR_DISK_QUOTA_EXCEEDED, L"The disk quota has been used up"},
+    {ERROR_BAD_DEVICE, L"It is not the name of a drive"},
+    {ERROR_CONNECTION_UNAVAIL, L"The drive is mapped to a share that cannot be reached"},
+    {ERROR_NO_NET_OR_BAD_PATH, L"The network or the path cannot be reached"},
+    {ERROR_NO_NETWORK, L"There is no network"},
     {ERROR_CANT_RESOLVE_FILENAME, L"The links on the path lead round in a loop"},
+    {ERROR_NOT_CONNECTED, L"The drive is not mapped to a share"},
+    {NERR_NetNameNotFound, L"The share does not exist"},
 };
 
 }  // namespace

@@ -44,8 +44,7 @@ CString EntityLine(const DvDbEntity& entity) {
   }
   DvDbExtents box = entity.getGeomExtents();
   if (box.isEmpty()) box.addPoint({});
-  details.emplace_back(L"extents",
-                       Format(L"%s,%s", ListedText(box.minPoint()), ListedText(box.maxPoint())));
+  details.emplace_back(L"extents", ListedText(box));
   return CString(kind) + Joined(details);
 }
 

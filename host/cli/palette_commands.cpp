@@ -14,8 +14,8 @@ namespace {
 
 // A name that has a comma in it is taken whole when a tool is called so.
 std::vector<DvTcTool*> ToolsNamed(const Palette& palette, const CString& names) {
-  for (DvTcTool* tool : palette.Tools()) {
-    if (EqualsNoCase(tool->GetName(), names)) return {tool};
+  for (const DvTcTool* tool : palette.Tools()) {
+    if (EqualsNoCase(tool->GetShownName(), names)) return {&palette.Tool(names)};
   }
   std::vector<DvTcTool*> tools;
   for (const CString& name : DvUt::ParseDelimitedString(names, L",")) {
@@ -119,5 +119,5 @@ void MenuCommand(Session& session, Words words) {
 }
 
 void AnswerCommand(Session& session, Words words) {
-  session.GetUser().QueueAnswer({words.begin(), words.end()});
+  session.GetUser().QueueAnswer({words.begin(), words.end()}, session.Line());
 }

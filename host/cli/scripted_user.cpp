@@ -30,8 +30,20 @@ void ScriptedUser::PrintLine(std::wstring_view text) {
 
 void ScriptedUser::Beep(MessageStyle) { PrintLine(L"(beep)"); }
 
+void ScriptedUser::ShowAnswerNotCarriedOut(std::wstring_view text) {
+  PrintLine(text);
+  if (!notCarriedOut_) notCarriedOut_ = CString(text);
+}
+
+std::optional<std::pair<CString, int>> ScriptedUser::UnusedAnswer() const {
+  if (answers_.empty()) return std::nullopt;
+  return std::pair(DvUt::MakeDelimitedString(answers_.front().words, L" "), answers_.front().line);
+}
+
 std::optional<CStringArray> ScriptedUser::Ask(std::wstring_view question) {
-  std::optional<CStringArray> answer = TakeFirst(answers_);
+  const std::optional<Answer> queued = TakeFirst(answers_);
+  std::optional<CStringArray> answer;
+  if (queued) answer = queued->words;
   if (!answer || EqualsNoCase(answer->back(), L"cancel")) ++questionsDeclined_;
   PrintLine(question);
   PrintLine(L"> " + (answer ? DvUt::MakeDelimitedString(*answer, L" ") : L"cancel"));

@@ -83,6 +83,13 @@ void Session::RunLine(std::wstring_view line) {
   if (arguments.size() < command->fewest || arguments.size() > command->most) {
     Refuse(L"usage: %s %s", command->name, command->arguments);
   }
+  // An answer that the dialog could not carry out is the cause of whatever followed from it.
+  user_.TakeAnswerNotCarriedOut();
+  const auto refuseAnswer = [&] {
+    if (const auto answer = user_.TakeAnswerNotCarriedOut()) {
+      Refuse(L"%s: the answer %s", command->name, *answer);
+    }
+  };
   try {
     const ScopeExit settle([this] {
       application_.Idle();
@@ -90,8 +97,10 @@ void Session::RunLine(std::wstring_view line) {
     });
     command->run(*this, arguments);
   } catch (const Refusal& refusal) {
+    refuseAnswer();
     Refuse(L"%s: %s", command->name, refusal.reason);
   }
+  refuseAnswer();
   if (const CStringArray faults = TakeFaults(); !faults.empty()) {
     Refuse(L"%s: fault: %s", command->name, DvUt::MakeDelimitedString(faults, L"; "));
   }
@@ -101,13 +110,19 @@ bool Session::RunScript(std::istream& script, std::string_view name, std::ostrea
                         bool interactive) {
   bool succeeded = true;
   std::string line;
-  for (int number = 1; (succeeded || interactive) && std::getline(script, line); ++number) {
+  for (line_ = 1; (succeeded || interactive) && std::getline(script, line); ++line_) {
     try {
       RunLine(FromUtf8(line));
     } catch (const Refusal& refusal) {
-      errors << name << ':' << number << ": " << ToUtf8(refusal.reason) << '\n';
+      errors << name << ':' << line_ << ": " << ToUtf8(refusal.reason) << '\n';
       succeeded = false;
     }
+  }
+  // A step that the script laid ready and that never happened.
+  if (const auto unused = user_.UnusedAnswer(); unused && succeeded) {
+    errors << name << ':' << unused->second << ": answer: no question or dialog took \""
+           << ToUtf8(unused->first) << "\"\n";
+    succeeded = false;
   }
   return succeeded;
 }

@@ -17,6 +17,8 @@ class Session {
       : user_(out), application_(toolsModule) {}
 
   ScriptedUser& GetUser() { return user_; }
+  // The line of the script that is running.
+  int Line() const { return line_; }
   DvApplication& Application() { return application_; }
   Palette& GetPalette() { return application_.GetPalette(); }
 
@@ -33,4 +35,5 @@ class Session {
  private:
   ScriptedUser user_;
   DvApplication application_;
+  int line_ = 0;
 };

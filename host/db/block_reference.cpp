@@ -120,7 +120,7 @@ DvDbDescription DvDbBlockReference::describe() const {
                               {{L"block", RecordName(originalBlockTableRecord())},
                                {L"at", ListedText(position_)},
                                {L"scale", ListedScale(scaleFactors())},
-                               {L"rotation", ListedText(rotation_)}}};
+                               {L"rotation", ListedAngle(rotation_)}}};
   const auto* block = Peek<DvDbBlockTableRecord>(block_);
   if (block && block->isFromExternalReference()) {
     description.details.emplace_back(block->isFromOverlayReference() ? L"overlay" : L"xref",

@@ -7,6 +7,7 @@
 #include "host/db/files/soundness.h"
 #include "host/db/host_services.h"
 #include "platform/files/file.h"
+#include "platform/last_error.h"
 
 namespace {
 
@@ -146,20 +147,34 @@ ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstri
   return loaded.status();
 }
 
+namespace {
+
+// Why the file of an external reference gives no content; nothing when it gave some.
+std::optional<CString> ReloadXref(DvDbDatabase& database, const DvDbBlockTableRecord& block) {
+  const CString file = FileOf(block);
+  if (file.IsEmpty()) return SystemErrorText(ERROR_FILE_NOT_FOUND);
+  if (IsSameFile(file, database.getFilename())) return CString(L"It is this drawing itself");
+  DvDbDatabase source(DvDbDatabase::kEmpty);
+  if (source.readFile(file) != eOk) return source.readReport();
+  const ErrorStatus status = LoadXref(database, block.name(), source).status();
+  if (status == eSelfReference) return CString(L"A block in it would contain itself");
+  if (status != eOk) return CString(L"Its content cannot be copied into this drawing");
+  return std::nullopt;
+}
+
+}  // namespace
+
 DvDbReloadedXrefs dvdbReloadXrefs(DvDbDatabase& database) {
-  CStringArray missing;
+  std::vector<DvDbMissingXref> missing;
   bool changed = false;
   for (const DvDbObjectId id :
        Peek<DvDbObject>(database.symbolTableId(SymbolTableKind::kBlocks))->ownedIds()) {
     const auto* block = Peek<DvDbBlockTableRecord>(id);
     if (!block->isFromExternalReference() || block->isDependent()) continue;
-    DvDbDatabase source(DvDbDatabase::kEmpty);
-    const CString file = FileOf(*block);
-    if (!IsSameFile(file, database.getFilename()) && source.readFile(file) == eOk &&
-        LoadXref(database, block->name(), source)) {
-      changed = true;
+    if (std::optional<CString> reason = ReloadXref(database, *block)) {
+      missing.push_back({block->pathName(), std::move(*reason)});
     } else {
-      missing.push_back(block->pathName());
+      changed = true;
     }
   }
   return {std::move(missing), changed ? FindNestingProblem(database) : CString()};

@@ -21,9 +21,14 @@ CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId
 ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstring_view name,
                            const DvDbDatabase& source, bool overlaid);
 
+struct DvDbMissingXref {
+  CString path;
+  CString reason;
+};
+
 struct DvDbReloadedXrefs {
-  CStringArray missing;  // the paths of those that keep the content saved with the drawing
-  CString problem;       // why the drawing is no longer fit for use, if it is not
+  std::vector<DvDbMissingXref> missing;  // those that keep the content saved with the drawing
+  CString problem;                       // why the drawing is no longer fit for use, if it is not
 };
 
 // Reads the files of a drawing's external references again. Its own file counts as missing.

@@ -103,8 +103,8 @@ DvDbDescription DvDbArc::describe() const {
   return {L"arc",
           {{L"center", ListedText(center_)},
            {L"radius", ListedText(radius_)},
-           {L"start", ListedText(startAngle_)},
-           {L"end", ListedText(endAngle_)}}};
+           {L"start", ListedAngle(startAngle_)},
+           {L"end", ListedAngle(endAngle_)}}};
 }
 
 void DvDbArc::visitFields(DvDbFieldVisitor& visit) {

@@ -1,6 +1,8 @@
 #include "host/db/entity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/db/field_visitor.h"
 #include "host/db/plot_style_names.h"
@@ -63,13 +65,43 @@ class ExtentsCollector final : public DvGiWorldDraw {
 
 DvDbExtents DvGiWorldDraw::extentsOf(const DvDbEntity& part) { return part.getGeomExtents(); }
 
-CString ListedText(double number) {
-  constexpr double kNoise = 1e-9;
-  return Format(L"%.10g", std::abs(number) < kNoise ? 0.0 : number);
+namespace {
+
+constexpr double kNoise = 1e-10;
+
+// 0 when the number is noise against the magnitude; -0 is 0 too.
+double WithoutNoise(double number, double magnitude) {
+  return std::abs(number) <= kNoise * magnitude ? 0.0 : number;
 }
 
-CString ListedText(const DvGePoint3d& point) {
-  return Format(L"%s,%s", ListedText(point.x), ListedText(point.y));
+// "X,Y,..." against the largest of them.
+CString ListedCoordinates(std::initializer_list<double> coordinates) {
+  double magnitude = 0;
+  for (const double coordinate : coordinates) {
+    if (std::isfinite(coordinate)) magnitude = std::max(magnitude, std::abs(coordinate));
+  }
+  CString text;
+  for (const double coordinate : coordinates) {
+    if (!text.IsEmpty()) text += L",";
+    text += ListedText(WithoutNoise(coordinate, magnitude));
+  }
+  return text;
+}
+
+}  // namespace
+
+CString ListedText(double number) { return Format(L"%.10g", WithoutNoise(number, 0)); }
+
+CString ListedText(const DvGePoint3d& point) { return ListedCoordinates({point.x, point.y}); }
+
+CString ListedText(const DvDbExtents& box) {
+  const DvGePoint3d& low = box.minPoint();
+  const DvGePoint3d& high = box.maxPoint();
+  return ListedCoordinates({low.x, low.y, high.x, high.y});
+}
+
+CString ListedAngle(double angle, double fullTurn) {
+  return ListedText(WithoutNoise(angle, fullTurn));
 }
 
 CString DvDbEntity::layer() const { return RecordName(layer_); }

@@ -1,6 +1,7 @@
 // The base of everything that is drawn, with the general properties that every entity has.
 #pragma once
 
+#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,9 +16,13 @@ struct DvDbDescription {
   std::vector<std::pair<std::wstring_view, CString>> details;
 };
 
-// As a listing shows them: without the noise of arithmetic, and a point without its Z.
+// As a listing shows them, to ten digits. A number is shown as it is, however small. A coordinate
+// or an angle is shown as 0 when it is that much smaller than the largest coordinate of the point
+// or the box, or than a full turn, which is the noise of arithmetic. Without Z.
 CString ListedText(double number);
 CString ListedText(const DvGePoint3d& point);
+CString ListedText(const DvDbExtents& box);
+CString ListedAngle(double angle, double fullTurn = 2 * std::numbers::pi);
 
 class DvDbEntity : public DvDbObject {
   DV_DECLARE_CLASS();

@@ -9,6 +9,7 @@
 #include "host/db/reserved_strings.h"
 #include "host/db/scale.h"
 #include "host/db/table/table_style.h"
+#include "host/db/units.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ ErrorStatus DvDbDatabase::setCelweight(LineWeight weight) {
 }
 
 ErrorStatus DvDbDatabase::setInsunits(int16_t units) {
-  return SetIf(units >= 0, header_.insunits, units);
+  return SetIf(units >= kUnitsUndefined && units <= kUnitsLast, header_.insunits, units);
 }
 
 ErrorStatus DvDbDatabase::setMeasurement(int16_t measurement) {

@@ -21,6 +21,9 @@ class DvDbObjectId {
   // The id as a number. It means nothing in another process.
   int64_t value() const { return int64_t{drawing_} << 32 | index_; }
 
+  // The check of null pointers mistakes the comparison that the compiler writes for this
+  // one for a 0 that stands for a pointer.
+  // NOLINTNEXTLINE(modernize-use-nullptr)
   auto operator<=>(const DvDbObjectId&) const = default;
 
  private:

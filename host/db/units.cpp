@@ -32,6 +32,8 @@ constexpr double kNanometers[] = {
     1200e9 / 3937,          // survey foot
 };
 
+static_assert(std::size(kNanometers) == kUnitsLast);
+
 bool IsKnown(int unit) { return unit >= 1 && unit <= std::ssize(kNanometers); }
 
 }  // namespace
@@ -45,5 +47,6 @@ CString dvdbRToS(double distance) { return ListedText(distance); }
 
 CString dvdbAngToS(double angle) {
   constexpr double kDegreesPerRadian = 180 / kPi;
-  return ListedText(angle * kDegreesPerRadian) + L"\u00B0";
+  constexpr double kFullTurn = 360;
+  return ListedAngle(angle * kDegreesPerRadian, kFullTurn) + L"\u00B0";
 }

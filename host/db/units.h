@@ -6,7 +6,12 @@
 
 #include "platform/text/cstring.h"
 
-enum UnitsValue : int16_t { kUnitsUndefined = 0, kUnitsInches = 1, kUnitsMillimeters = 4 };
+enum UnitsValue : int16_t {
+  kUnitsUndefined = 0,
+  kUnitsInches = 1,
+  kUnitsMillimeters = 4,
+  kUnitsLast = 21,  // the survey foot
+};
 
 // How many of the second unit the first one is. Nothing when either is undefined or unknown.
 std::optional<double> dvdbGetUnitsConversion(int from, int to);

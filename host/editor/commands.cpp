@@ -25,6 +25,9 @@ std::wstring_view WithoutPrefixes(std::wstring_view name) {
   return name.substr(std::min(name.find_first_not_of(L"_.'"), name.size()));
 }
 
+// Every picture is drawn from the drawing as it is, so there is nothing to draw again.
+const DvEdCommand kRegenAll(L"REGENALL", [](DvEdInput&) { return CommandOutcome::kDone; });
+
 }  // namespace
 
 DvEdInput::DvEdInput(std::wstring_view macro) : rest_(macro) {
@@ -88,7 +91,10 @@ CommandOutcome dvedRunMacro(std::wstring_view macro) {
     const CString name = input.take(kEnter);
     if (name.IsEmpty()) continue;
     const auto command = Commands().find(WithoutPrefixes(name));
-    if (command == Commands().end()) break;
+    if (command == Commands().end()) {
+      dvutPrintf(L"Unknown command \"%s\".\n", CString(WithoutPrefixes(name)).MakeUpper());
+      return CommandOutcome::kFailed;
+    }
     const CommandOutcome outcome = command->second(input);
     if (outcome != CommandOutcome::kDone) return outcome;
   }

@@ -46,8 +46,8 @@ class DvEdCommand {
   std::wstring_view name_;
 };
 
-// Echoes the macro and runs its commands in the current document. The macro ends at a command that
-// the host does not have.
+// Echoes the macro and runs its commands in the current document. A command that the host does not
+// have is named, and fails the macro there.
 CommandOutcome dvedRunMacro(std::wstring_view macro);
 
 // Runs what was sent to documents for execution.

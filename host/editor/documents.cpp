@@ -38,16 +38,13 @@ bool DvApDocManager::allowsCommands() const {
 DvApDocManager::Opened DvApDocManager::openDocument(std::wstring_view path) {
   auto drawing = std::make_unique<DvDbDatabase>();
   const ErrorStatus status = drawing->readFile(path);
-  if (status != eOk) {
-    return {nullptr,
-            {status == eFileDamaged ? drawing->readReport() : SystemErrorText(GetLastError())}};
-  }
+  if (status != eOk) return {nullptr, {drawing->readReport()}};
   CStringArray remarks;
   if (!drawing->readReport().IsEmpty()) remarks.push_back(drawing->readReport());
   const DvDbReloadedXrefs xrefs = dvdbReloadXrefs(*drawing);
   if (!xrefs.problem.IsEmpty()) return {nullptr, {xrefs.problem}};
-  for (const CString& missing : xrefs.missing) {
-    remarks.push_back(Format(L"the external reference %s cannot be read", missing));
+  for (const auto& [path, reason] : xrefs.missing) {
+    remarks.push_back(Format(L"the external reference %s cannot be read: %s", path, reason));
   }
   return {addDocument(std::move(drawing)), std::move(remarks)};
 }

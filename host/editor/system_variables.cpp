@@ -7,6 +7,7 @@
 #include "host/db/mleader_style.h"
 #include "host/db/records.h"
 #include "host/db/table/table_style.h"
+#include "host/db/units.h"
 #include "host/editor/documents.h"
 #include "platform/files/path.h"
 
@@ -101,29 +102,40 @@ constexpr DrawingVariable kDrawingVariables[] = {
      }},
 };
 
-using EditorVariables = std::map<CString, resbuf, LessNoCase>;
+// A setting of the editor. A whole number outside its range is refused.
+struct EditorVariable {
+  resbuf value;
+  int least = INT16_MIN;
+  int most = INT16_MAX;
+};
+
+using EditorVariables = std::map<CString, EditorVariable, LessNoCase>;
+
+constexpr int kLastGradient = 9;
+constexpr int kAllObjectSnaps = 0x7FFF;
+constexpr int kLastDocumentMode = 3;
 
 EditorVariables StartingValues() {
   return {
-      {L"ATTREQ", ShortValue(1)},
-      {L"BLOCKEDITLOCK", ShortValue(0)},
-      {L"BLOCKEDITOR", ShortValue(0)},
-      {L"GFANG", RealValue(0)},
-      {L"GFCLR1", TextValue(L"RGB:000,000,255")},
-      {L"GFCLR2", TextValue(L"RGB:255,255,153")},
-      {L"GFCLRSTATE", ShortValue(1)},
-      {L"GFNAME", ShortValue(1)},
-      {L"GFSHIFT", ShortValue(0)},
-      {L"HPANG", RealValue(0)},
-      {L"HPDOUBLE", ShortValue(0)},
-      {L"HPSCALE", RealValue(1)},
-      {L"HPSPACE", RealValue(1)},
-      {L"INSUNITSDEFSOURCE", ShortValue(0)},
-      {L"INSUNITSDEFTARGET", ShortValue(0)},
-      {L"OSMODE", ShortValue(37)},
-      {L"PROXYWEBSEARCH", ShortValue(1)},
-      {L"SDI", ShortValue(0)},
-      {L"VIEWSIZE", RealValue(200)},
+      {L"ATTREQ", {ShortValue(1), 0, 1}},
+      {L"BLOCKEDITLOCK", {ShortValue(0), 0, 1}},
+      {L"BLOCKEDITOR", {ShortValue(0), 0, 1}},
+      {L"GFANG", {RealValue(0)}},
+      {L"GFCLR1", {TextValue(L"RGB:000,000,255")}},
+      {L"GFCLR2", {TextValue(L"RGB:255,255,153")}},
+      {L"GFCLRSTATE", {ShortValue(1), 0, 1}},
+      {L"GFNAME", {ShortValue(1), 1, kLastGradient}},
+      {L"GFSHIFT", {ShortValue(0), 0, 1}},
+      {L"HPANG", {RealValue(0)}},
+      {L"HPDOUBLE", {ShortValue(0), 0, 1}},
+      {L"HPSCALE", {RealValue(1)}},
+      {L"HPSPACE", {RealValue(1)}},
+      {L"INSUNITSDEFSOURCE", {ShortValue(0), 0, kUnitsLast}},
+      {L"INSUNITSDEFTARGET", {ShortValue(0), 0, kUnitsLast}},
+      {L"OSMODE", {ShortValue(37), 0, kAllObjectSnaps}},
+      {L"PROXYWEBSEARCH", {ShortValue(1), 0, 1}},
+      {L"SDI", {ShortValue(0), 0, kLastDocumentMode}},
+      {L"VIEWSIZE", {RealValue(200)}},
   };
 }
 
@@ -142,7 +154,7 @@ const DrawingVariable* FindDrawingVariable(std::wstring_view name) {
 }  // namespace
 
 std::optional<resbuf> dvedGetVar(std::wstring_view name) {
-  if (const auto found = Editor().find(name); found != Editor().end()) return found->second;
+  if (const auto found = Editor().find(name); found != Editor().end()) return found->second.value;
   const DrawingVariable* variable = FindDrawingVariable(name);
   if (!variable || !dvCurrentDatabase()) return std::nullopt;
   return variable->get(*dvCurrentDatabase());
@@ -154,7 +166,12 @@ bool dvedSetVar(std::wstring_view name, const resbuf& value) {
   if (const DrawingVariable* variable = FindDrawingVariable(name)) {
     return variable->set && variable->set(*dvCurrentDatabase(), value) == eOk;
   }
-  Editor().find(name)->second.resval = value.resval;
+  EditorVariable& variable = Editor().find(name)->second;
+  if (const auto* number = value.get<int16_t>();
+      number && (*number < variable.least || *number > variable.most)) {
+    return false;
+  }
+  variable.value.resval = value.resval;
   return true;
 }
 

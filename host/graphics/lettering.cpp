@@ -11,6 +11,22 @@ namespace {
 
 constexpr int kSegmentsPerCurve = 4;
 
+// Where the systems that the host runs on keep the font, looked at whenever the host starts, so
+// that a build can move to another system.
+constexpr const wchar_t* kFontFiles[] = {
+    L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    L"/usr/share/fonts/dejavu/DejaVuSans.ttf",
+    L"/usr/share/fonts/TTF/DejaVuSans.ttf",
+    L"/usr/local/share/fonts/DejaVuSans.ttf",
+};
+
+std::string ReadFont() {
+  for (const wchar_t* file : kFontFiles) {
+    if (std::optional<std::string> font = ReadWholeFile(file)) return std::move(*font);
+  }
+  return {};
+}
+
 // In the units of the font.
 struct Glyph {
   std::vector<DvGePoint3dArray> loops;
@@ -19,7 +35,7 @@ struct Glyph {
 
 class Font {
  public:
-  Font() : file_(ReadWholeFile(FONT_FILE).value_or("")) {
+  Font() : file_(ReadFont()) {
     if (file_.empty() || !stbtt_InitFont(&info_, reinterpret_cast<uint8_t*>(file_.data()), 0))
       return;
     int left = 0, bottom = 0, right = 0;

@@ -2,6 +2,8 @@
 
 #include <stb_image_resize.h>
 
+#include "platform/text/format.h"
+
 namespace {
 
 constexpr int32_t kLongestSide = 1 << 14;
@@ -15,6 +17,12 @@ static_assert(sizeof(HvPixel) == kAlphaChannel + 1);
 bool HvSize::isValid() const {
   return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
          int64_t{width} * height <= kMostPixels;
+}
+
+CString HvSize::whyTooLarge() const {
+  if (isValid() || width <= 0 || height <= 0) return {};
+  return Format(L"The picture is %d by %d pixels, and at most %d a side and %d in all can be held",
+                width, height, kLongestSide, kMostPixels);
 }
 
 HvImage HvImage::resampled(HvSize size) const {

@@ -22,6 +22,8 @@ struct HvSize {
 
   // Not empty, and small enough to be held in memory.
   bool isValid() const;
+  // Why a size that is not empty is too large, with the limits; empty for one that is valid.
+  CString whyTooLarge() const;
   bool operator==(const HvSize&) const = default;
 };
 

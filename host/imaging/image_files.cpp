@@ -45,6 +45,21 @@ void Append(void* text, void* bytes, int count) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
 }
 
+// As the header of the content states it; nothing when it states none.
+HvSize SizeOf(std::string_view content) {
+  HvSize size;
+  int channels = 0;
+  if (!std::in_range<int>(content.size()) ||
+      !stbi_info_from_memory(reinterpret_cast<const uint8_t*>(content.data()),
+                             static_cast<int>(content.size()), &size.width, &size.height,
+                             &channels)) {
+    return {};
+  }
+  // A bitmap whose rows run downwards states a negative height.
+  if (size.height < 0 && size.height != INT32_MIN) size.height = -size.height;
+  return size;
+}
+
 }  // namespace
 
 std::wstring_view HvImageFormats() {
@@ -55,18 +70,10 @@ std::wstring_view HvImageFormats() {
 std::optional<HvImage> HvDecodeImage(std::string_view content) {
   if (std::optional<HvImage> art = HvDecodePixelArt(content)) return art;
 
-  HvSize size;
-  int channels = 0;
-  if (!std::in_range<int>(content.size()) ||
-      !stbi_info_from_memory(reinterpret_cast<const uint8_t*>(content.data()),
-                             static_cast<int>(content.size()), &size.width, &size.height,
-                             &channels)) {
-    return std::nullopt;
-  }
-  // A bitmap whose rows run downwards states a negative height.
-  if (size.height < 0 && size.height != INT32_MIN) size.height = -size.height;
+  HvSize size = SizeOf(content);
   if (!size.isValid()) return std::nullopt;
 
+  int channels = 0;
   Feed feed{content};
   const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
       stbi_load_from_callbacks(&kFeedCallbacks, &feed, &size.width, &size.height, &channels,
@@ -78,11 +85,14 @@ std::optional<HvImage> HvDecodeImage(std::string_view content) {
   return image;
 }
 
-std::optional<HvImage> HvLoadImage(std::wstring_view path) {
+std::optional<HvImage> HvLoadImage(std::wstring_view path, CString* problem) {
   const std::optional<std::string> content = ReadWholeFile(path);
-  if (!content) return std::nullopt;
-  std::optional<HvImage> image = HvDecodeImage(*content);
-  if (!image) SetLastError(ERROR_INVALID_DATA);
+  std::optional<HvImage> image = content ? HvDecodeImage(*content) : std::nullopt;
+  if (content && !image) SetLastError(ERROR_INVALID_DATA);
+  if (!image && problem) {
+    const CString tooLarge = content ? SizeOf(*content).whyTooLarge() : CString();
+    *problem = tooLarge.IsEmpty() ? SystemErrorText(GetLastError()) : tooLarge;
+  }
   return image;
 }
 

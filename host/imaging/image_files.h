@@ -13,8 +13,9 @@ std::wstring_view HvImageFormats();
 
 // By the content, which may also be pixel art.
 std::optional<HvImage> HvDecodeImage(std::string_view content);
-// A file that is read but holds no picture fails with ERROR_INVALID_DATA.
-std::optional<HvImage> HvLoadImage(std::wstring_view path);
+// A file that is read but holds no picture fails with ERROR_INVALID_DATA. Where `problem` is given,
+// it receives why there is no picture, as a sentence without its full stop.
+std::optional<HvImage> HvLoadImage(std::wstring_view path, CString* problem = nullptr);
 // A bitmap when the extension is ".bmp", else a PNG file.
 std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view extension);
 // As HvEncodeImage, by the path's extension.

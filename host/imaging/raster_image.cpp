@@ -47,7 +47,7 @@ ErrorStatus DvDbRasterImageDef::setActiveFileName(std::wstring_view path) {
 
 const HvImage* DvDbRasterImageDef::image() const {
   if (!image_) {
-    if (auto loaded = HvLoadImage(activeFileName())) {
+    if (auto loaded = HvLoadImage(activeFileName(), &loadProblem_)) {
       image_ = std::make_shared<HvImage>(std::move(*loaded));
     }
   }
@@ -92,7 +92,7 @@ DvDbDescription DvDbRasterImage::describe() const {
            {L"file", definition ? definition->sourceFileName() : CString()},
            {L"at", ListedText(frame_.origin)},
            {L"width", ListedText(scale().x)},
-           {L"rotation", ListedText(frame_.u.angle())}}};
+           {L"rotation", ListedAngle(frame_.u.angle())}}};
 }
 
 void DvDbRasterImage::visitFields(DvDbFieldVisitor& visit) {

@@ -31,6 +31,8 @@ class DvDbRasterImageDef : public DvDbObject {
   ErrorStatus load() const { return image() ? eOk : eInvalidImage; }
   // Read when first needed. Null when the file is missing or no picture.
   const HvImage* image() const;
+  // Why image() gave none, as a sentence without its full stop.
+  const CString& loadProblem() const { return loadProblem_; }
 
   void visitFields(DvDbFieldVisitor& visit) override;
   bool canStandInFor(const DvDbObject& other) const override;
@@ -41,6 +43,7 @@ class DvDbRasterImageDef : public DvDbObject {
   CString sourceFileName_;
   CString foundAt_;
   mutable std::shared_ptr<const HvImage> image_;
+  mutable CString loadProblem_;
 };
 
 class DvDbRasterImage : public DvDbEntity {

@@ -26,7 +26,8 @@ void ContextMenu::Choose(std::wstring_view text) {
   if (item == menu_.items.end()) Refuse(L"the menu has no item \"%s\"", text);
   if (!item->enabled) Refuse(L"\"%s\" is greyed", item->text);
   if (item->command == kUpdateImageMenuItem) {
-    ComCast<IDravTool2>(object_)->Refresh();
+    const HRESULT refreshed = ComCast<IDravTool2>(object_)->Refresh();
+    if (FAILED(refreshed) && refreshed != E_NOTIMPL) Refuse(L"\"%s\" made no picture", item->text);
   } else if (FAILED(object_->InvokeContextMenuCommand(item->command))) {
     Refuse(L"\"%s\" failed; is the tool's source still there?", item->text);
   }

@@ -17,13 +17,19 @@ CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
   const std::optional<DvGeMatrix3d> placement = PickPlacement(descriptor);
   if (!placement) return CommandOutcome::kCancelled;
 
+  if (!placement->inverse()) return FailPlacement(path, kScaleOutOfRange);
   DvDbObjectId block;
   const bool overlaid = descriptor.xrefType == Descriptor::kOverlay;
-  if (dvdbAttachXref(block, target, descriptor.name, source, overlaid) != eOk ||
-      !placement->inverse()) {
-    return FailPlacement(
-        path,
-        L"It is this drawing itself, its name is another block's, or its scale is out of range.");
+  switch (dvdbAttachXref(block, target, descriptor.name, source, overlaid)) {
+    case eOk:
+      break;
+    case eSelfReference:
+      return FailPlacement(path,
+                           L"It is this drawing itself, or a block in it would contain itself.");
+    case eDuplicateKey:
+      return FailPlacement(path, L"Its name is that of another block.");
+    default:
+      return FailPlacement(path, L"Its content cannot be copied into this drawing.");
   }
   auto reference = std::make_unique<DvDbBlockReference>(DvGePoint3d(), block);
   reference->transformBy(*placement);
@@ -39,9 +45,7 @@ CommandOutcome PlaceImageFile(const Descriptor& descriptor, DvDbDatabase& target
   if (definition->setSourceFileName(path) != eOk) {
     return FailPlacement(path, Format(L"%s.", SystemErrorText(ERROR_FILE_NOT_FOUND)));
   }
-  if (definition->load() != eOk) {
-    return FailPlacement(path, Format(L"%s.", SystemErrorText(GetLastError())));
-  }
+  if (definition->load() != eOk) return FailPlacement(path, definition->loadProblem());
   // Made in a drawing of its own, so that the copy settles a clash with a definition in the target.
   DvDbDatabase content;
   const DvDbObjectId id =

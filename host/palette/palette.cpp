@@ -4,6 +4,7 @@
 #include "host/editor/editor.h"
 #include "host/palette/tool_objects.h"
 #include "host/util/refusal.h"
+#include "host/util/utilities.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "platform/last_error.h"
@@ -50,8 +51,17 @@ std::vector<DvTcTool*> Palette::Tools() const {
 
 DvTcTool& Palette::Tool(std::wstring_view nameOrNumber) const {
   const std::vector<DvTcTool*> tools = Tools();
-  for (DvTcTool* tool : tools) {
-    if (EqualsNoCase(tool->GetShownName(), nameOrNumber)) return *tool;
+  std::vector<int> named;
+  for (size_t index = 0; index < tools.size(); ++index) {
+    if (EqualsNoCase(tools[index]->GetShownName(), nameOrNumber))
+      named.push_back(static_cast<int>(index) + 1);
+  }
+  if (named.size() == 1) return *tools[named.front() - 1];
+  if (named.size() > 1) {
+    CStringArray numbers;
+    for (const int number : named) numbers.push_back(Format(L"%d", number));
+    Refuse(L"several tools are called \"%s\"; name one by its number: %s", nameOrNumber,
+           DvUt::MakeDelimitedString(numbers, L", "));
   }
   const int number = ParseInt(nameOrNumber).value_or(0);
   if (number < 1 || number > std::ssize(tools)) Refuse(L"there is no tool \"%s\"", nameOrNumber);

@@ -44,7 +44,8 @@ std::optional<DvGeMatrix3d> PickPlacement(const Descriptor& descriptor) {
 }
 
 CommandOutcome FailPlacement(std::wstring_view file, std::wstring_view detail) {
-  dvutPrintf(L"\n\"%s\" could not be inserted. %s", file, detail);
+  const std::wstring_view stop = detail.empty() || detail.ends_with(L'.') ? L"" : L".";
+  dvutPrintf(L"\n\"%s\" could not be inserted. %s%s", file, detail, stop);
   return CommandOutcome::kFailed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/palette/property_editors.h"
 #include "host/util/refusal.h"
+#include "host/util/utilities.h"
 #include "platform/com/property_browsing.h"
 
 namespace {
@@ -172,13 +173,19 @@ CString ShownProperty::Text() const {
     if (unspecified) return *text;
   }
   const CComVariant value = Get();
-  if (IsInteger(value.vt)) {
-    for (const Choice& choice : Choices()) {
-      const auto number = VariantChangeType(choice.value, value.vt);
-      if (number && VariantEquals(*number, value)) return choice.name;
-    }
-  }
+  const std::vector<Choice> choices = Choices();
+  if (const Choice* choice = FindChoice(choices, value)) return choice->name;
   return FindPropertyEditor(EditorProgId(), type_).format(value);
+}
+
+auto ShownProperty::FindChoice(const std::vector<Choice>& choices, const CComVariant& value)
+    -> const Choice* {
+  if (!IsInteger(value.vt)) return nullptr;
+  for (const Choice& choice : choices) {
+    const auto number = VariantChangeType(choice.value, value.vt);
+    if (number && VariantEquals(*number, value)) return &choice;
+  }
+  return nullptr;
 }
 
 std::optional<CComVariant> ShownProperty::Parse(const CString& text) const {
@@ -193,11 +200,24 @@ std::optional<CComVariant> ShownProperty::Parse(const CString& text) const {
   return value;
 }
 
+// A number that the drop-down does not offer is none that the person could have chosen.
+void ShownProperty::RequireChoice(const CString& text,
+                                  const std::optional<CComVariant>& value) const {
+  if (!value || !IsInteger(value->vt)) return;
+  const std::vector<Choice> choices = Choices();
+  if (choices.empty() || FindChoice(choices, *value)) return;
+  CStringArray names;
+  for (const Choice& choice : choices) names.push_back(choice.name);
+  Refuse(L"%s cannot be \"%s\"; it is one of %s", name_, text,
+         DvUt::MakeDelimitedString(names, L", "));
+}
+
 void ShownProperty::SetText(const CString& text) {
   const auto unspecifiedText = UnspecifiedText();
   const bool unspecified = unspecifiedText && EqualsNoCase(text, *unspecifiedText);
   if (!unspecified) {
     const auto value = Parse(text);
+    RequireChoice(text, value);
     if (!value || FAILED(Put(*value))) Refuse(L"%s cannot be \"%s\"", name_, text);
     // An object knows when it has taken a text. The choice may only have opened a dialog.
     if (type_ == VT_BSTR) return;

@@ -48,6 +48,10 @@ class ShownProperty {
   std::optional<CString> UnspecifiedText() const;
   CString EditorProgId() const;
   std::optional<CComVariant> Parse(const CString& text) const;
+  // Refuses a whole number that is none of the property's choices, where it has any.
+  void RequireChoice(const CString& text, const std::optional<CComVariant>& value) const;
+  // The choice of an integer value.
+  static const Choice* FindChoice(const std::vector<Choice>& choices, const CComVariant& value);
 
   CString name_;
   VARTYPE type_;

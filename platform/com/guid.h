@@ -29,6 +29,9 @@ struct GUID {
     return guid;
   }
 
+  // The check of null pointers mistakes the comparison that the compiler writes for this
+  // one for a 0 that stands for a pointer.
+  // NOLINTNEXTLINE(modernize-use-nullptr)
   friend constexpr auto operator<=>(const GUID&, const GUID&) = default;
 
   std::array<uint64_t, 2> halves{};

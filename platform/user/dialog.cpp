@@ -93,7 +93,7 @@ std::optional<DialogResult> CDialog::CarryOut(const CStringArray& words) {
     if (EqualsNoCase(word, L"cancel")) return IDCANCEL;
     if (EqualsNoCase(word, L"ok")) return OnOK() ? std::optional(IDOK) : std::nullopt;
     if (const auto obstacle = Operate(word)) {
-      User::Current().ShowMessage(Format(L"%s: %s", word, *obstacle));
+      User::Current().ShowAnswerNotCarriedOut(Format(L"%s: %s", word, *obstacle));
       break;
     }
   }

@@ -39,6 +39,8 @@ class User {
   virtual void Print(std::wstring_view /*text*/) {}
   virtual void Beep(MessageStyle /*sound*/) {}
   virtual void ShowMessage(std::wstring_view /*text*/) {}
+  // Why a dialog could not do what the person answered; it then asks them again.
+  virtual void ShowAnswerNotCarriedOut(std::wstring_view text) { ShowMessage(text); }
   // What the person does about a question or a dialog, in words; nothing when they cancel.
   virtual std::optional<CStringArray> Ask(std::wstring_view /*question*/) { return std::nullopt; }
   // Nothing when they have no more points to give.

@@ -161,15 +161,18 @@ HRESULT CDravBaseTool::CompareTools(IUnknown* other, int32_t mode, int32_t* orde
   return Answer(order, (key > otherKey) - (key < otherKey));
 }
 
+// A refresh that leaves the tool without its picture has failed, and the person has been told why.
 HRESULT CDravBaseTool::Refresh() {
-  UpdateImages();
-  return E_NOTIMPL;
+  const ErrorStatus status = UpdateImages();
+  return status == eOk || status == eNotApplicable || status == eNotImplemented ? E_NOTIMPL
+                                                                                : E_FAIL;
 }
 
 ErrorStatus CDravBaseTool::UpdateImages(uint32_t mode) {
   uint32_t flags = 0;
   if (const auto toolFlags = ComCast<IDravToolFlags>(site_)) toolFlags->GetFlags(&flags);
   if (flags & IDravToolFlags::kCustomImage) return eNotApplicable;
-  RefreshImages(mode);
-  return RefreshOverlayImage();
+  const ErrorStatus images = RefreshImages(mode);
+  const ErrorStatus overlay = RefreshOverlayImage();
+  return images == eOk || images == eNotImplemented ? overlay : images;
 }

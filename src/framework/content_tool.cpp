@@ -20,8 +20,7 @@ constexpr int kImagesPerTool = 2;
 bool IsHeldByAnotherProgram(const CString& path) {
   if (CreateFileW(path, GENERIC_WRITE, FILE_SHARE_NONE)) return false;
   const SystemError error = GetLastError();
-  return (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-          error == ERROR_ACCESS_DENIED) &&
+  return (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) &&
          PathFileExistsW(path);
 }
 
@@ -118,8 +117,14 @@ ErrorStatus CDravContentTool::WriteTemporaryDrawing(Descriptor& descriptor, uint
 
 ErrorStatus CDravContentTool::CreateImages(std::vector<DvTcImage>& images, uint32_t mode) {
   const std::unique_ptr<DvDbDatabase> content = DvTcCreateSideDatabase();
-  const ErrorStatus status = BuildDropDescriptor(content.get(), nullptr, mode);
-  return status == eOk ? CreateImagesFromDatabase(*content, images) : status;
+  if (const ErrorStatus status = BuildDropDescriptor(content.get(), nullptr, mode); status != eOk)
+    return status;
+  SetLastError(ERROR_SUCCESS);
+  const ErrorStatus status = CreateImagesFromDatabase(*content, images);
+  if (status == eFileAccessError) {
+    PrintMessage({kMessageNoPicture, {SystemErrorText(GetLastError())}}, mode & kRenderForDrag);
+  }
+  return status;
 }
 
 ErrorStatus CDravContentTool::CreateImagesFromDatabase(const DvDbDatabase& database,
@@ -142,5 +147,7 @@ ErrorStatus CDravContentTool::CreateImagesFromDatabase(const DvDbDatabase& datab
     images.push_back(std::move(image));
     size += kImageSizeStep;
   }
-  return eOk;
+  // A picture is drawn through a temporary file, which the system may have refused.
+  return images.empty() && !entities.empty() && GetLastError() != ERROR_SUCCESS ? eFileAccessError
+                                                                                : eOk;
 }

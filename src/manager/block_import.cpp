@@ -20,14 +20,18 @@ std::optional<CString> GetCurrentDrawingPath() {
 SideDrawing OpenDrawingFile(const CString& file) {
   auto database = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
   const ErrorStatus status = DvTcReadDrawingFile(*database, DvTcExpandToolPathVariables(file));
-  return {status == eOk ? std::move(database) : nullptr, status};
+  if (status != eOk) return {nullptr, status, database->readReport()};
+  return {std::move(database), status};
+}
+
+bool DatabaseHasBlock(std::wstring_view name, const DvDbDatabase& database) {
+  const auto block = OpenRecord<DvDbBlockTableRecord>(database, name);
+  return block && !block->isFromExternalReference();
 }
 
 bool DrawingHasBlock(std::wstring_view name, const CString& file) {
   const SideDrawing drawing = OpenDrawingFile(file);
-  if (!drawing.database) return false;
-  const auto block = OpenRecord<DvDbBlockTableRecord>(*drawing.database, name);
-  return block && !block->isFromExternalReference();
+  return drawing.database && DatabaseHasBlock(name, *drawing.database);
 }
 
 ErrorStatus DvTcImportBlock(const CString& file, std::wstring_view name, DvDbDatabase& target) {

@@ -18,10 +18,12 @@ std::optional<CString> GetCurrentDrawingPath();
 struct SideDrawing {
   std::unique_ptr<DvDbDatabase> database;
   ErrorStatus status = eOk;
+  CString problem;  // as a sentence without its full stop
 };
 SideDrawing OpenDrawingFile(const CString& file);
 
-// Whether the file defines the block itself, not as an external reference.
+// Whether the drawing or the file defines the block itself, not as an external reference.
+bool DatabaseHasBlock(std::wstring_view name, const DvDbDatabase& database);
 bool DrawingHasBlock(std::wstring_view name, const CString& file);
 
 // Brings the block, and all that it needs, into a drawing. One of that name there is kept.

@@ -24,6 +24,8 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageFileNotWritten, IDS_FILE_NOT_WRITTEN},
     {kMessageTemporaryPathTooLong, IDS_TEMPORARY_PATH_TOO_LONG},
     {kMessageValueNotReadable, IDS_VALUE_NOT_READABLE},
+    {kMessageNoMacro, IDS_COMMAND_NO_MACRO},
+    {kMessageNoPicture, IDS_NO_PICTURE},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ enum MessageCode : int32_t {
   kMessageBlockNotInSource = 5,  // block, drawing
   kMessageSourceNotFound = 6,    // drawing, block
   kMessageImageNotFound = 7,     // file
-  kMessageImageNotReadable = 8,  // file
+  kMessageImageNotReadable = 8,  // file, the reason
   kMessageTableFailed = 9,
   kMessageStateNotReadable = 10,      // block
   kMessageStateNotCaptured = 11,      // block
@@ -23,6 +23,8 @@ enum MessageCode : int32_t {
   kMessageFileNotWritten = 13,        // file, the system's reason
   kMessageTemporaryPathTooLong = 14,  // folder
   kMessageValueNotReadable = 15,      // tool, the items
+  kMessageNoMacro = 16,
+  kMessageNoPicture = 17,  // the system's reason
 };
 
 struct ERROR_MESSAGE {

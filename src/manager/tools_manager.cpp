@@ -120,10 +120,12 @@ bool CDvTcToolsManager::ChoosePlotStyleForApplyTools(DISPID id) {
   return true;
 }
 
-bool CDvTcToolsManager::AddErrorMessage(MessageCode code, std::optional<CString> argument) {
-  if (std::ranges::count(messages_, code, &ERROR_MESSAGE::code) > 0) return false;
-  messages_.push_back({code});
-  if (argument) messages_.back().arguments.push_back(std::move(*argument));
+bool CDvTcToolsManager::AddErrorMessage(ERROR_MESSAGE message) {
+  const auto same = [&](const ERROR_MESSAGE& pending) {
+    return pending.code == message.code && pending.arguments == message.arguments;
+  };
+  if (std::ranges::any_of(messages_, same)) return false;
+  messages_.push_back(std::move(message));
   return true;
 }
 

@@ -70,8 +70,8 @@ class CDvTcToolsManager {
   // them get the name that is chosen. False when nothing is being edited.
   bool ChoosePlotStyleForApplyTools(DISPID id);
 
-  // Messages. Only the first one of each code is kept.
-  bool AddErrorMessage(MessageCode code, std::optional<CString> argument = std::nullopt);
+  // Messages. Each is kept once, so that every failure of an operation is named, and only once.
+  bool AddErrorMessage(ERROR_MESSAGE message);
   void RemoveErrorMessage(MessageCode code);
   void ClearErrorMessages() { messages_.clear(); }
   void ReportErrorMessages(const CMessageSource& tool);

@@ -3,10 +3,16 @@
 #include "host/db/dictionary.h"
 #include "host/db/symbol_table.h"
 #include "src/manager/tools_manager.h"
+#include "src/resources/resource_library.h"
 
-CPropNamedStyle::CPropNamedStyle(std::wstring_view nodeName) : CProp(PROPTYPE_STRING) {
+CPropNamedStyle::CPropNamedStyle(std::wstring_view nodeName, StringId kind)
+    : CProp(PROPTYPE_STRING), kind_(kind) {
   SetNodeName(nodeName);
   SetFlag(PROPF_XML_BASICPROPINFO, true);
+}
+
+ERROR_MESSAGE CPropNamedStyle::MessageAboutIt(MessageCode code) const {
+  return {code, {DvTcLoadString(kind_), Text()}};
 }
 
 bool CPropNamedStyle::HasCreateInfo() const {
@@ -54,7 +60,9 @@ ApplyResult CPropNamedStyle::ApplyToDatabase(DvDbDatabase* database, uint32_t ap
   if (style.isNull() && (applyFlags & APPLY_CREATE)) {
     if (CanApply() && CanCreate()) style = Create(*database);
     // What is drawn then takes the drawing's current style, which the user is to know.
-    if (style.isNull()) ToolsManager().AddErrorMessage(kMessageStyleNotMade, Text());
+    if (style.isNull()) {
+      ToolsManager().AddErrorMessage(MessageAboutIt(kMessageStyleNotMade));
+    }
   }
   if (style.isNull() || !CanApply()) return false;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/db/database.h"
+#include "src/manager/messages.h"
 #include "src/property/prop.h"
 
 class CPropNamedStyle : public CProp {
@@ -28,7 +29,11 @@ class CPropNamedStyle : public CProp {
   bool FillPredefinedFromDatabase(DvDbDatabase* database) override;
 
  protected:
-  explicit CPropNamedStyle(std::wstring_view nodeName);
+  // `kind` names what such a style is, as the user is told it.
+  CPropNamedStyle(std::wstring_view nodeName, StringId kind);
+
+  // A message about this style, naming its kind and the style.
+  ERROR_MESSAGE MessageAboutIt(MessageCode code) const;
 
   // The symbol table or the dictionary that holds styles of this kind.
   virtual DvDbObjectId Container(const DvDbDatabase& database) const = 0;
@@ -57,6 +62,7 @@ class CPropNamedStyle : public CProp {
   bool CaptureRecordName(DvDbObjectId record);
 
  private:
+  StringId kind_;
   DvDbObjectId remembered_;
 };
 

@@ -140,7 +140,7 @@ auto CPropDimStyle::FetchArrowBlocks(DvDbDatabase& database) -> ArrowBlocks {
     const CString& name = (record_->variables().*arrow).name;
     const DvDbObjectId block = DvTcLoadArrowBlock(name, drawingFileName_, database);
     if (!name.IsEmpty() && block.isNull()) {
-      ToolsManager().AddErrorMessage(kMessageArrowBlockMissing, Text());
+      ToolsManager().AddErrorMessage(MessageAboutIt(kMessageArrowBlockMissing));
     }
     return block;
   });

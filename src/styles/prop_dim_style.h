@@ -14,7 +14,7 @@ class CPropDimStyle final
     : public CPropRecordStyle<DvDbDimStyleTableRecord, &DvDbDatabase::dimstyle,
                               &DvDbDatabase::setDimstyle> {
  public:
-  CPropDimStyle() : CPropRecordStyle(L"Dimstyle") {}
+  CPropDimStyle() : CPropRecordStyle(L"Dimstyle", IDS_DIM_STYLE) {}
 
   void ClearCreateInfo() override;
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;

@@ -100,7 +100,7 @@ ErrorStatus CPropLayer::MakeCurrent(DvDbDatabase& database, DvDbObjectId id) {
   const auto layer = OpenForRead<DvDbLayerTableRecord>(id);
   if (!layer) return layer.status();
   if (layer->isFrozen() || layer->isOff() || IsFrozenInCurrentViewport(id)) {
-    ToolsManager().AddErrorMessage(kMessageLayerHidden, layer->name());
+    ToolsManager().AddErrorMessage({kMessageLayerHidden, {layer->name()}});
   }
   if (layer->isFrozen() && layer->upgradeOpen() == eOk) {
     layer->setIsFrozen(false);

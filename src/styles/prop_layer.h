@@ -9,7 +9,7 @@
 class CPropLayer final : public CPropRecordStyle<DvDbLayerTableRecord, &DvDbDatabase::clayer,
                                                  &DvDbDatabase::setClayer> {
  public:
-  CPropLayer() : CPropRecordStyle(L"Layer") {}
+  CPropLayer() : CPropRecordStyle(L"Layer", IDS_LAYER) {}
 
   bool HasCreateInfo() const override { return linetype_ && CPropRecordStyle::HasCreateInfo(); }
   void ClearCreateInfo() override;

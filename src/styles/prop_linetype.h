@@ -9,7 +9,7 @@
 class CPropLinetype final : public CPropRecordStyle<DvDbLinetypeTableRecord, &DvDbDatabase::celtype,
                                                     &DvDbDatabase::setCeltype> {
  public:
-  CPropLinetype() : CPropRecordStyle(L"Linetype") {}
+  CPropLinetype() : CPropRecordStyle(L"Linetype", IDS_LINETYPE) {}
 
   // A reserved name is stored in its global spelling.
   bool SetValueString(const CString& text) override;

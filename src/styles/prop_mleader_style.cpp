@@ -5,6 +5,7 @@
 #include "host/db/mleader.h"
 #include "platform/user/user.h"
 #include "src/manager/block_import.h"
+#include "src/manager/tools_manager.h"
 #include "src/resources/resource_library.h"
 
 namespace {
@@ -66,7 +67,10 @@ DvDbObjectId CPropMLeaderStyle::Create(DvDbDatabase& database) {
   settings.textStyleId = copy_->textStyle.FindOrCreate(database);
   settings.leaderLineTypeId = copy_->linetype.FindOrCreate(database);
   CString drawingFile = copy_->contentBlockFile;
-  DvTcLoadArrowBlock(settings.arrowSymbol.name, drawingFile, database);
+  const DvDbObjectId arrow = DvTcLoadArrowBlock(settings.arrowSymbol.name, drawingFile, database);
+  if (!settings.arrowSymbol.name.IsEmpty() && arrow.isNull()) {
+    ToolsManager().AddErrorMessage(MessageAboutIt(kMessageArrowBlockMissing));
+  }
   settings.arrowSymbol = DvDmUtil::findArrow(database, settings.arrowSymbol.name);
   settings.blockId = EnsureContentBlock(database);
   return postMLeaderStyleToDb(database, Text(), std::move(settings)).id();

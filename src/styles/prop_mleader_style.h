@@ -10,7 +10,7 @@
 
 class CPropMLeaderStyle final : public CPropNamedStyle {
  public:
-  CPropMLeaderStyle() : CPropNamedStyle(L"MLeaderstyle") {}
+  CPropMLeaderStyle() : CPropNamedStyle(L"MLeaderstyle", IDS_MLEADER_STYLE) {}
 
   void ClearCreateInfo() override { copy_.reset(); }
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;

@@ -10,7 +10,7 @@
 
 class CPropTableStyle final : public CPropNamedStyle {
  public:
-  CPropTableStyle() : CPropNamedStyle(L"Tablestyle") {}
+  CPropTableStyle() : CPropNamedStyle(L"Tablestyle", IDS_TABLE_STYLE) {}
 
   void ClearCreateInfo() override;
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;

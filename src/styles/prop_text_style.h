@@ -9,7 +9,7 @@ class CPropTextStyle final
     : public CPropRecordStyle<DvDbTextStyleTableRecord, &DvDbDatabase::textstyle,
                               &DvDbDatabase::setTextstyle> {
  public:
-  CPropTextStyle() : CPropRecordStyle(L"Textstyle") {}
+  CPropTextStyle() : CPropRecordStyle(L"Textstyle", IDS_TEXT_STYLE) {}
 
   void ClearCreateInfo() override { record_.reset(); }
   bool ReadCreateInfo(IXMLDOMNode* toolNode) override;

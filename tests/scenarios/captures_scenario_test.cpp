@@ -86,8 +86,8 @@ TEST_F(CapturesScenario, StyleThatCannotBeMadeIsNamedAndTheCurrentOneIsUsed) {
       "set C CommandMacro=^C^C_LINE\nopen office.dwg\n"
       "set C,Curved Layer=Walls\nset C,Curved Layer=Nope\nsave-palette");
   EXPECT_THAT(Drav("palette p.dtc\nclick C 0,0 10,0\nclick Curved 0,0 5,5\nlist\nlist layers"),
-              AllOf(ContainsRegex("Style \"Nope\" could not be made[^\n]*\n(.*\n)*"
-                                  "Style \"Nope\" could not be made[^\n]*\n1 line "),
+              AllOf(ContainsRegex("Layer \"Nope\" could not be made[^\n]*\n(.*\n)*"
+                                  "Layer \"Nope\" could not be made[^\n]*\n1 line "),
                     ContainsRegex("1 line [^\n]*layer=0 "), ContainsRegex("2 hatch [^\n]*layer=0 "),
                     Not(HasSubstr("\nNope"))));
 }

@@ -59,7 +59,8 @@ TEST_F(Scenario, OpeningSaysWhatIsMissingFromADrawing) {
   folder_.Write(L"a.dxf", "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n0\nENDSEC\n0\nEOF\n");
   folder_.Write(L"b.dwg", "<Drawing><Block name='Site' path='site.dwg'/></Drawing>");
   EXPECT_EQ(Drav("open a.dxf\nopen b.dwg"),
-            "a.dxf: left out 1 SPLINE\nb.dwg: the external reference site.dwg cannot be read\n");
+            "a.dxf: left out 1 SPLINE\n"
+            "b.dwg: the external reference site.dwg cannot be read: The file does not exist\n");
 }
 
 // The header of a .dxf of that version and code page, and the section of its entities.

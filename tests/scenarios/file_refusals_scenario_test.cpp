@@ -1,23 +1,11 @@
 // A file that cannot be read or written is refused for the reason that the system gave for it.
 #include <unistd.h>
 
-#include <cctype>
-
-#include "tests/support/scenario.h"
+#include "tests/support/refusals.h"
 
 namespace {
 
 using testing::HasSubstr;
-
-struct Refusal {
-  const char* what;
-  const char* preparation;  // shell commands in the scratch folder
-  const char* environment;  // put in front of drav
-  const char* script;
-  const char* says;  // on standard output or standard error
-};
-
-void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
 
 const std::string kTooLong(300, 'x');
 
@@ -58,28 +46,9 @@ const Refusal kRefusals[] = {
      "wkclpdata.dwg\" could not be written: The folder does not exist."},
 };
 
-class FileRefusal : public Scenario, public testing::WithParamInterface<Refusal> {};
+class FileRefusal : public RefusalScenario {};
 
-TEST_P(FileRefusal, NamesTheRealCause) {
-  const Refusal& refusal = GetParam();
-  if (*refusal.preparation) {
-    ASSERT_EQ(Shell(refusal.preparation).status, 0);
-  }
-  folder_.Write(L"script.drav", refusal.script);
-  const ProcessResult result = Shell(std::string(refusal.environment) + " '" +
-                                     (BuildFolder() / "drav").string() + "' script.drav");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(result.out + result.errors, HasSubstr(refusal.says));
-  EXPECT_THAT(result.errors, testing::Not(testing::ContainsRegex("Sanitizer|runtime error")));
-}
-
-std::string NameOf(const testing::TestParamInfo<Refusal>& info) {
-  std::string name = info.param.what;
-  for (char& character : name) {
-    if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
-  }
-  return name;
-}
+TEST_P(FileRefusal, NamesTheRealCause) { ExpectRefused(); }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileRefusal, testing::ValuesIn(kRefusals), NameOf);
 

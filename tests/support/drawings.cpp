@@ -31,8 +31,7 @@ std::vector<std::string> Outline(const DvDbDatabase& database) {
   for (const DvDbObjectId id : ModelSpaceIds(database)) {
     const auto* entity = Peek<DvDbEntity>(id);
     const DvDbExtents box = entity->getGeomExtents();
-    lines.push_back(ToUtf8(Format(L"%s %s,%s", entity->describe().kind, ListedText(box.minPoint()),
-                                  ListedText(box.maxPoint()))));
+    lines.push_back(ToUtf8(Format(L"%s %s", entity->describe().kind, ListedText(box))));
   }
   return lines;
 }

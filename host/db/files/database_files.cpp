@@ -5,6 +5,7 @@
 #include "host/db/files/dxf_reader.h"
 #include "host/db/files/soundness.h"
 #include "platform/files/path.h"
+#include "platform/last_error.h"
 #include "platform/scope_exit.h"
 
 ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
@@ -12,7 +13,10 @@ ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
   readReport_.Empty();
   FileVersion version;
   const std::optional<std::string> text = ReadWholeFile(path, &version);
-  if (!text) return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
+  if (!text) {
+    readReport_ = SystemErrorText(GetLastError());
+    return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
+  }
 
   const ScopedValue ownJournal(journal_, std::nullopt);
   beginJournal();

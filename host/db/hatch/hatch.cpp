@@ -129,11 +129,11 @@ DvDbDescription DvDbHatch::describe() const {
                {L"color1", gradientColors_[0].toText()},
                {L"color2", gradientColors_[1].toText()},
                {L"onecolor", ToFieldText(oneColor_)},
-               {L"angle", ListedText(gradientAngle_)},
+               {L"angle", ListedAngle(gradientAngle_)},
                {L"shift", ListedText(gradientShift_)}};
     return description;
   }
-  details = {{L"pattern", patternName_}, {L"angle", ListedText(placement_.angle)}};
+  details = {{L"pattern", patternName_}, {L"angle", ListedAngle(placement_.angle)}};
   if (patternType_ == kUserDefined) {
     details.emplace_back(L"spacing", ListedText(spacing_));
     details.emplace_back(L"double", ToFieldText(double_));

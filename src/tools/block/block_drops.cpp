@@ -70,10 +70,16 @@ void TakePlacement(const DvDbBlockReference& reference, BlockToolDropInfo& info)
   info.flags |= ToolDropInfo::kCaptureFromEntity;
 }
 
-// A tool finds its block in the saved file, which may be behind the drawing on the screen.
+// A tool finds its block in the saved file, which may be behind the drawing on the screen. Only a
+// file that reads and lacks the block wants saving.
 bool TakeNamedBlock(const CString& drawing, BlockToolDropInfo& info) {
   if (drawing.IsEmpty()) return false;
-  if (!DrawingHasBlock(info.blockName, drawing)) {
+  const SideDrawing saved = OpenDrawingFile(drawing);
+  if (!saved.database) {
+    AfxMessageBox(DvTcFormatString(IDS_DRAWING_NOT_READ, drawing, saved.problem));
+    return false;
+  }
+  if (!DatabaseHasBlock(info.blockName, *saved.database)) {
     AfxMessageBox(DvTcFormatString(IDS_BLOCK_NOT_SAVED, info.blockName, drawing));
     return false;
   }

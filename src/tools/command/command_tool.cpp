@@ -48,7 +48,9 @@ HRESULT CDravCommandTool::Load(IXMLDOMNode* toolNode) {
 }
 
 HRESULT CDravCommandTool::GetCommandString(BSTR* macro) {
-  return Macro().Text().IsEmpty() ? E_FAIL : AnswerText(macro, Macro().Text());
+  if (!Macro().Text().IsEmpty()) return AnswerText(macro, Macro().Text());
+  PrintMessage({kMessageNoMacro});
+  return E_FAIL;
 }
 
 bool CDravCommandTool::IsFlyoutOn() const {

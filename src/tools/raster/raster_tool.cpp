@@ -5,6 +5,7 @@
 #include "host/db/symbol_services.h"
 #include "host/imaging/image_files.h"
 #include "host/imaging/raster_image.h"
+#include "platform/last_error.h"
 #include "platform/user/user.h"
 #include "src/framework/source_file.h"
 #include "src/manager/tool_paths.h"
@@ -32,25 +33,34 @@ constexpr PropertyDef kRasterProperties[] = {
 };
 // clang-format on
 
-DbPtr<DvDbRasterImageDef> CreateImageDef(DvDbDatabase& database, const CString& path,
-                                         CString name) {
+// `problem` receives why the file gives no picture.
+DbPtr<DvDbRasterImageDef> CreateImageDef(DvDbDatabase& database, const CString& path, CString name,
+                                         CString& problem) {
   auto definition = std::make_unique<DvDbRasterImageDef>();
   const ErrorStatus named = definition->setSourceFileName(path);
   if (named != eOk && definition->setActiveFileName(path) != eOk) {
+    problem = SystemErrorText(ERROR_FILE_NOT_FOUND);
     return named == eInvalidInput ? eInvalidImage : named;
   }
-  if (definition->load() != eOk) return eInvalidImage;
+  if (definition->load() != eOk) {
+    problem = definition->loadProblem();
+    return eInvalidImage;
+  }
   const auto dictionary =
       OpenForWrite<DvDbDictionary>(DvDbRasterImageDef::createImageDictionary(database));
   if (!dictionary) return dictionary.status();
-  if (dictionary->has(name.TrimRight())) return eDuplicateKey;
+  if (dictionary->has(name.TrimRight())) {
+    problem = L"The drawing has another image of that name";
+    return eDuplicateKey;
+  }
   return dictionary->setAt(name, std::move(definition));
 }
 
 // One unit wide, at the origin. The host scales and turns it by the descriptor.
-ErrorStatus CreateRasterImage(DvDbDatabase& database, const CString& path, const CString& name) {
+ErrorStatus CreateRasterImage(DvDbDatabase& database, const CString& path, const CString& name,
+                              CString& problem) {
   if (path.IsEmpty() || name.IsEmpty()) return eInvalidInput;
-  const auto definition = CreateImageDef(database, path, name);
+  const auto definition = CreateImageDef(database, path, name, problem);
   if (!definition) return definition.status();
   auto image = std::make_unique<DvDbRasterImage>();
   const ErrorStatus status = image->setImageDefId(definition.id());
@@ -119,9 +129,11 @@ ErrorStatus CDravRasterTool::BuildDropDescriptor(DvDbDatabase* database, Descrip
   const CString& name = Prop(DISPID_RASTER_NAME).Text();
   // A drawing finds a relative path from its own folder, which for this one is a temporary one.
   const CString fullPath = GetFullPathNameW(*path);
-  if (const ErrorStatus status = database ? CreateRasterImage(*database, fullPath, name) : eOk;
+  CString problem = SystemErrorText(ERROR_INVALID_DATA);
+  if (const ErrorStatus status =
+          database ? CreateRasterImage(*database, fullPath, name, problem) : eOk;
       status != eOk) {
-    PrintMessage({kMessageImageNotReadable, {*path}}, mode & kRenderForDrag);
+    PrintMessage({kMessageImageNotReadable, {*path, problem}}, mode & kRenderForDrag);
     return status;
   }
   if (descriptor) {

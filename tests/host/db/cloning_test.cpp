@@ -138,7 +138,10 @@ TEST(Cloning, ExternalReferenceKeepsItsRecordsApartAndFollowsItsFile) {
   const CString path = writeSite("3");
   EXPECT_THAT(dvdbReloadXrefs(*target).missing, testing::IsEmpty());
   DeleteFileW(path);
-  EXPECT_THAT(dvdbReloadXrefs(*target).missing, ElementsAre(path));
+  const DvDbReloadedXrefs reloaded = dvdbReloadXrefs(*target);
+  ASSERT_EQ(reloaded.missing.size(), 1U);
+  EXPECT_EQ(reloaded.missing[0].path, path);
+  EXPECT_EQ(reloaded.missing[0].reason, L"The file does not exist");
   EXPECT_EQ(reach(), 3);
 }
 

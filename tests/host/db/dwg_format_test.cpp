@@ -197,7 +197,9 @@ TEST(DwgFormat, ExternalReferencesCannotMultiplyADrawingWithoutBound) {
   DvDbDatabase database;
   ASSERT_EQ(database.readFile(path), eOk);
   const DvDbReloadedXrefs reloaded = dvdbReloadXrefs(database);
-  EXPECT_THAT(reloaded.missing, testing::ElementsAre(L"outer.dwg"));
+  ASSERT_EQ(reloaded.missing.size(), 1U);
+  EXPECT_EQ(reloaded.missing[0].path, L"outer.dwg");
+  EXPECT_EQ(reloaded.missing[0].reason, L"It is this drawing itself");
   EXPECT_THAT(ToUtf8(reloaded.problem), HasSubstr("too long"));
 }
 

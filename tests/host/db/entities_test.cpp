@@ -26,6 +26,15 @@ TEST(Entities, ExtentsOfCurvesAndTextsAreExact) {
                           "polyline 0,-1,5,0", "text 1,1,15,11", "mtext -4.2,0,0,13"));
 }
 
+TEST(Entities, ListingShowsEveryNumberThatIsNotZeroAndDropsOnlyTheNoiseOfArithmetic) {
+  EXPECT_EQ(ListedText(3.24e-19), L"3.24e-19");
+  EXPECT_EQ(ListedText(-0.0), L"0");
+  EXPECT_EQ(ListedText(DvGePoint3d{1000, 6e-14}), L"1000,0");
+  EXPECT_EQ(ListedText(DvGePoint3d{2e-19, 0}), L"2e-19,0");
+  EXPECT_EQ(ListedAngle(1e-17), L"0");
+  EXPECT_EQ(ListedAngle(1e-6), L"1e-06");
+}
+
 TEST(Entities, ExplodingAMirroredReferenceLeavesWhatItShowed) {
   const auto database =
       DrawingFrom("<Block name='B' origin='1,0'>" + std::string(kShapes) + R"(</Block>

@@ -9,15 +9,17 @@ namespace {
 using testing::HasSubstr;
 using Manager = HostTest;
 
-TEST_F(Manager, MessagesAreQueuedOnceACodeAndTheirArgumentsAreOnlyText) {
+TEST_F(Manager, EveryDifferentMessageIsNamedOnceAndTheirArgumentsAreOnlyText) {
   AddTool(L"block", L"Tool", "");
-  EXPECT_TRUE(ToolsManager().AddErrorMessage(kMessageLayerHidden, L"%s%n"));
-  EXPECT_FALSE(ToolsManager().AddErrorMessage(kMessageLayerHidden, L"Second"));
-  ToolsManager().AddErrorMessage(kMessageBlockNotInSource, L"Door");
+  EXPECT_TRUE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"%s%n"}}));
+  EXPECT_TRUE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"Second"}}));
+  EXPECT_FALSE(ToolsManager().AddErrorMessage({kMessageLayerHidden, {L"Second"}}));
+  ToolsManager().AddErrorMessage({kMessageBlockNotInSource, {L"Door"}});
   for (int times = 0; times < 2; ++times)
     ToolsManager().ReportErrorMessages(*ToolPtr(ToolNamed(L"Tool")));
   EXPECT_EQ(TakeOutput(),
             "Layer \"%s%n\" is off or frozen, so the block may not be visible.\n"
+            "Layer \"Second\" is off or frozen, so the block may not be visible.\n"
             "Block \"Door\" is not defined in \"\".\n");
 }
 
@@ -30,9 +32,9 @@ TEST_F(Manager, EachMessageCodeNamesItsTextAndEachToolClassItsOwnHiddenLayerText
     Run("add " + ToUtf8(kind) + " " + ToUtf8(kind));
     EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(kMessageLayerHidden), text) << kind;
   }
-  const std::pair<int32_t, int32_t> sharedTexts[] = {{2, 51},   {3, 52},   {4, 76},   {5, 34},
-                                                     {6, 54},   {7, 120},  {8, 122},  {9, 157},
-                                                     {12, 332}, {13, 333}, {14, 345}, {99, -1}};
+  const std::pair<int32_t, int32_t> sharedTexts[] = {
+      {2, 51},  {3, 52},   {4, 76},   {5, 34},   {6, 54},   {7, 120},  {8, 122},
+      {9, 157}, {12, 332}, {13, 333}, {14, 345}, {15, 350}, {16, 346}, {17, 348}, {99, -1}};
   for (const auto& [code, text] : sharedTexts) {
     for (const auto& [kind, ignored] : hiddenLayerTexts) {
       EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(static_cast<MessageCode>(code)), text)

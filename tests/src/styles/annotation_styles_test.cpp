@@ -144,6 +144,20 @@ TEST_F(MLeaderStyleProperty, OwnBlockOfAnUnsavedDrawingIsWarnedAboutAndLeftUnset
   EXPECT_TRUE(CreatedInANewDrawing().blockId.isNull());
 }
 
+// As a dimension style's arrow is.
+TEST_F(MLeaderStyleProperty, ArrowWhoseDrawingIsGoneIsReported) {
+  DvDbDatabase* source = Open(R"(<Block name="Barb"><Circle/></Block>
+      <Dictionary entry="MLeaderStyles">
+        <MLeaderStyle entry="Keys"><Arrow block="Barb"/></MLeaderStyle>
+      </Dictionary>)");
+  ASSERT_EQ(source->saveAs(folder_.Path(L"keys.dwg"), Durability::kTemporary), eOk);
+  Capture(style_, L"Keys", source);
+  std::filesystem::remove("keys.dwg");
+  EXPECT_TRUE(CreatedInANewDrawing().arrowSymbol.block.isNull());
+  EXPECT_THAT(Told(), HasSubstr("Multileader style \"Keys\" names an arrow block that could not "
+                                "be found, so the default arrow is used."));
+}
+
 TEST_F(MLeaderStyleProperty, MultileaderGivesItsOverrides) {
   DvDbDatabase* source = OpenWithKeys("_TagBox", R"(<MLeader style="Keys" landingGap="9"/>)");
   style_.SetValueText(L"Wide keys");

@@ -138,7 +138,7 @@ const Case kCases[] = {
      R"(<RadialDimension style="Plans$radius"/>)", R"(dimstyle="Plans")",
      R"(<DimStyle name="PLANS"/>)"},
     {"MLeaderStyle", Make<CPropMLeaderStyle>, kLinetype + R"(
-       <Block name="Flag"><Circle radius="2"/></Block>
+       <Block name="Barb"><Circle radius="1"/></Block> <Block name="Flag"><Circle radius="2"/></Block>
        <Dictionary entry="MLeaderStyles">
          <MLeaderStyle entry="Keys" contentType="1" drawMLeaderOrderType="1" drawLeaderOrderType="1"
              scale="4" annotative="true" leaderLineType="2" leaderLineColor="1" linetype="Fence"
@@ -149,7 +149,7 @@ const Case kCases[] = {
              textRightAttachment="4" textAngleType="1" textAlignmentType="2"
              textAlignAlwaysLeft="true" enableFrameText="true" alignSpace="10" block="Flag"
              blockColor="3" blockConnectionType="1" enableBlockScale="false"
-             enableBlockRotation="false" blockRotation="0.5"><Arrow name="Barb"/></MLeaderStyle>
+             enableBlockRotation="false" blockRotation="0.5"><Arrow block="Barb"/></MLeaderStyle>
        </Dictionary>)",
      R"(<MLeader style="Keys"/>)", R"(mleaderstyle="Keys")",
      R"(<Dictionary entry="MLeaderStyles"><MLeaderStyle entry="KEYS"/></Dictionary>)"},

@@ -132,7 +132,7 @@ TEST_F(BlockTool, CancelledClickLeavesTheDrawingAsItWas) {
 
 TEST_F(BlockTool, AttributeEditorRunsOnlyAfterAClickThatLeavesAReference) {
   DropParts("2");
-  EXPECT_EQ(Run("click Tag 0,0"), "Command: _.dvwkattedit\n");
+  EXPECT_EQ(Run("click Tag 0,0"), "Command: _.dvwkattedit\nUnknown command \"DVWKATTEDIT\".\n");
   EXPECT_EQ(Run("drag Tag 0,0"), "");
   EXPECT_EQ(Run("click Tag cancel"), "Cancelled.\n");
   EXPECT_EQ(
@@ -239,6 +239,12 @@ TEST_F(BlockTool, OnlyWhatIsInTheSavedFileBecomesATool) {
   EXPECT_THAT(RunFailing("click Plate 0,0\ndrop-entities 1"), HasSubstr("Save the drawing first"));
   EXPECT_THAT(RunFailing("new\nsave mine.dwg\nclick Plate 0,0\ndrop-entities 1"),
               HasSubstr("Block \"Plate\" is not in the saved file"));
+  // A saved file that cannot be read is no reason to save over it.
+  std::filesystem::remove(folder_.Native() / "mine.dwg");
+  std::filesystem::create_directory(folder_.Native() / "mine.dwg");
+  EXPECT_THAT(RunFailing("drop-entities 1"),
+              AllOf(HasSubstr("mine.dwg\" could not be read: It is a folder, not a file."),
+                    Not(HasSubstr("Save the drawing"))));
 }
 
 TEST_F(BlockTool, ContentDraggedFromAnotherPaletteBecomesATool) {
@@ -375,7 +381,8 @@ TEST_F(BlockTool, BlockEditorFindsItsSourceOpenUnderAnotherPath) {
       "BlockName=Plate\nnew");
   const size_t documents = dvDocManagerPtr()->documents().size();
   EXPECT_EQ(Run("setvar BLOCKEDITOR 1\nmenu Plate Block Editor"),
-            "Command: _-bclose\nCommand: _-bedit Plate\n");
+            "Command: _-bclose\nUnknown command \"-BCLOSE\".\nCommand: _-bedit Plate\n"
+            "Unknown command \"-BEDIT\".\n");
   EXPECT_EQ(dvDocManagerPtr()->documents().size(), documents);
   EXPECT_EQ(Drawing().getFilename(), folder_.Path(L"alias/parts.dwg"));
 }
@@ -394,7 +401,8 @@ TEST_F(BlockTool, BlockEditorOpensTheSourceButNotForANameThatHoldsCommands) {
                 Not(HasSubstr("Command:")))
         << number;
   }
-  EXPECT_EQ(Run("menu 5 Block Editor\ngetvar DWGNAME"), "Command: _-bedit B\nDWGNAME = odd.dwg\n");
+  EXPECT_EQ(Run("menu 5 Block Editor\ngetvar DWGNAME"),
+            "Command: _-bedit B\nUnknown command \"-BEDIT\".\nDWGNAME = odd.dwg\n");
 }
 
 }  // namespace

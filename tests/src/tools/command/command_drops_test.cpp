@@ -47,7 +47,9 @@ TEST_F(CommandDrops, EachReadyMadeToolDrawsTheKindOfEntityThatItIsMadeFrom) {
     ASSERT_EQ(DropAllOf("<Layer name='L'/><" + kind + " layer='L'/>"), 1U) << kind;
     DvTcTool& tool = *ThePalette().Tools().back();
     EXPECT_TRUE(LoadBitmapW(pictures.get(), tool.GetImageList().GetImageInfo(0).ResourceName()));
-    Run("new\nanswer words\nclick " + ToUtf8(tool.GetName()) + " 0,0 2,0 0,1");
+    const bool asksForText = kind == "Text" || kind == "MText";
+    Run(std::string("new\n") + (asksForText ? "answer words\n" : "") + "click " +
+        ToUtf8(tool.GetName()) + " 0,0 2,0 0,1");
     EXPECT_THAT(DrawingText(Drawing()), ContainsRegex("<" + kind + " [^>]*layer=\"L\""));
   }
 }

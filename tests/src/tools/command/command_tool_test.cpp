@@ -89,7 +89,7 @@ TEST_F(GeneralProperties, PlotStyleIsChosenOnceForAllEditedTools) {
   Run("set A,B PlotStyle=Other...");
   EXPECT_EQ(Run("props A,B"), blank) << "cancelling changed a tool";
 
-  Run("answer faint pens.pst\nanswer Normal\nset A,B PlotStyle=Other...");
+  Run("answer faint pens.pst\nset A,B PlotStyle=Other...");
   EXPECT_THAT(Run("props A,B"), HasSubstr("PlotStyle = Faint\n"));
   EXPECT_THAT(GetListOfPlotStylesFromDictionary(Drawing()), testing::Contains(L"Faint"));
   EXPECT_EQ(Drawing().plotStyleTable(), L"");

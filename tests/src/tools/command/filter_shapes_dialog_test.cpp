@@ -48,7 +48,7 @@ TEST_F(FilterShapesDialog, FlyoutsOfDifferentCatalogsAreNotEditedTogether) {
                               "class='{2AE7120B-CEE4-47A5-9B50-EF9F3ADE24AC}' shapeCatalog='" +
                               group + "'/></Palette>");
   EXPECT_THAT(Run("palette p.dtc\nadd command A\nset A UseFlyout=Yes\n"
-                  "answer Offered=Line Remove ok\ndialog A,Own FlyoutOptions"),
+                  "dialog A,Own FlyoutOptions"),
               HasSubstr("offer different commands"));
   EXPECT_EQ(Shapes(L"A"), "Line:");
 }

@@ -204,7 +204,7 @@ TEST_F(HatchTool, VariablesHoldTheToolsValuesDuringADrop) {
   AddPattern(L"Plain", "TILE", "<Scale>4</Scale><Spacing>3</Spacing><Double>1</Double>");
   AddTool(L"hatch", L"Bare",
           R"(<Hatch hatchObjectType="1"><GradientName>PLAID</GradientName></Hatch>)");
-  Run("setvar GFNAME 4\nsetvar GFCLRSTATE 7\nsetvar GFCLR1 red\nadd hatch Curved\n"
+  Run("setvar GFNAME 4\nsetvar GFCLRSTATE 0\nsetvar GFCLR1 red\nadd hatch Curved\n"
       "set Curved HatchObjectType=Gradient GradientColor1=red GradientColor2=RGB:1,20,3 "
       "GradientAngle=2 GradientCentered=No GradientName=Curved");
   const std::pair<const wchar_t*, const char*> cases[] = {

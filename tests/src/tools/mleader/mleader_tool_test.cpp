@@ -79,7 +79,7 @@ TEST_F(MLeaderTool, PictureFollowsAChangeOfContent) {
   const auto block = pixels("Block");
   EXPECT_FALSE(block.empty());
   EXPECT_NE(pixels("Text"), block);
-  EXPECT_TRUE(pixels("5").empty());
+  EXPECT_THAT(RunFailing("set M ContentType=5"), HasSubstr("it is one of Text, Block, None"));
 }
 
 TEST_F(MLeaderTool, ChosenPictureIsKeptAndAReadOnlyPaletteLocksTheLanding) {
