@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "host/db/database.h"
 
@@ -14,12 +15,31 @@ DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& d
 // Nothing while the current drawing has never been saved.
 std::optional<CString> GetCurrentDrawingPath();
 
-// A database of its own with the file's content, or the reason why there is none.
+// A database with the file's content, or the reason why there is none. It is only read from, as
+// others may share it.
 struct SideDrawing {
-  std::unique_ptr<DvDbDatabase> database;
+  std::shared_ptr<const DvDbDatabase> database;
   ErrorStatus status = eOk;
 };
 SideDrawing OpenDrawingFile(const CString& file);
+
+// While one lives, OpenDrawingFile reads each file once and hands out the same database for it
+// again, unless the file has changed since. A drop looks into its source drawing for every block
+// that it makes a tool of, and each of those tools makes its pictures from it.
+class [[nodiscard]] OneReadPerDrawing {
+ public:
+  OneReadPerDrawing();
+  OneReadPerDrawing(const OneReadPerDrawing&) = delete;
+  OneReadPerDrawing& operator=(const OneReadPerDrawing&) = delete;
+  ~OneReadPerDrawing();
+
+ private:
+  friend SideDrawing OpenDrawingFile(const CString& file);
+  struct Drawing;
+
+  std::vector<Drawing> drawings_;
+  OneReadPerDrawing* outer_;
+};
 
 // Whether the file defines the block itself, not as an external reference.
 bool DrawingHasBlock(std::wstring_view name, const CString& file);
