@@ -204,6 +204,20 @@ std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file) {
   return std::nullopt;
 }
 
+std::optional<FileVersion> GetFileVersionW(std::wstring_view path) {
+  const auto native = Locate(path);
+  struct stat status {};
+  if (!native) return std::nullopt;
+  if (stat(native->c_str(), &status) != 0) {
+    FailWithErrno(errno, *native);
+    return std::nullopt;
+  }
+  return FileVersion{{status.st_dev, status.st_ino},
+                     static_cast<uint64_t>(status.st_size),
+                     status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec};
+}
+
 bool IsSameFile(std::wstring_view first, std::wstring_view second) {
   if (first.empty() || second.empty()) return false;
   if (first == second) return true;

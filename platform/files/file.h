@@ -50,6 +50,20 @@ struct FileIdentity {
 
 std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file);
 
+// Differs between two looks at a path whenever the file was written or replaced in between, except
+// for a write in place that keeps the size within the clock's tick. Read without opening the file,
+// so a lock does not stand in the way.
+struct FileVersion {
+  friend bool operator==(const FileVersion&, const FileVersion&) = default;
+
+  FileIdentity identity;
+  uint64_t size = 0;
+  int64_t writtenSeconds = 0;
+  int64_t writtenNanoseconds = 0;
+};
+
+std::optional<FileVersion> GetFileVersionW(std::wstring_view path);
+
 // Whether two paths lead to one file. When both files can be opened their identity decides, as two
 // names that differ only in letter case may be two files; otherwise the full paths are compared
 // without regard to case, as a name that has no exact match is matched so. An empty path is no

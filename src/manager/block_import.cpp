@@ -1,16 +1,14 @@
 #include "src/manager/block_import.h"
 
 #include <algorithm>
-#include <filesystem>
-
-#include "platform/files/file.h"
-#include "platform/files/native_path.h"
 
 #include "host/db/arrow.h"
 #include "host/db/block_record.h"
 #include "host/editor/system_variables.h"
+#include "platform/files/file.h"
 #include "src/manager/drawing_utils.h"
 #include "src/manager/tool_paths.h"
+#include "src/manager/tools_manager.h"
 
 DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database) {
   const DvDbObjectId block = FindRecord<DvDbBlockTableRecord>(database, name);
@@ -25,40 +23,15 @@ std::optional<CString> GetCurrentDrawingPath() {
 
 namespace {
 
-// A file that is written anew shows another identity when it was renamed into place, and another
-// time or size when it was written in place.
-struct FileVersion {
-  friend bool operator==(const FileVersion&, const FileVersion&) = default;
-
-  FileIdentity identity;
-  std::filesystem::file_time_type written;
-  uintmax_t size = 0;
-};
-
-}  // namespace
-
-struct OneReadPerDrawing::Drawing {
+struct KeptDrawing {
   CString path;
   FileVersion version;
   std::shared_ptr<const DvDbDatabase> database;
+  bool used = true;
 };
 
-namespace {
-
-OneReadPerDrawing* g_reads = nullptr;
-
-std::optional<FileVersion> VersionOf(const CString& path) {
-  const std::optional<std::string> native = NativePath(path);
-  const FileHandle file = CreateFileW(path, FILE_QUERY_ONLY, FILE_SHARE_READ);
-  const std::optional<FileIdentity> identity =
-      file ? GetFileInformationByHandle(file) : std::nullopt;
-  if (!native || !identity) return std::nullopt;
-  std::error_code failed;
-  const auto written = std::filesystem::last_write_time(*native, failed);
-  const auto size = failed ? 0 : std::filesystem::file_size(*native, failed);
-  if (failed) return std::nullopt;
-  return FileVersion{*identity, written, size};
-}
+std::vector<KeptDrawing> g_kept;
+int g_scopes = 0;
 
 SideDrawing ReadDrawingFile(const CString& path) {
   auto database = std::make_shared<DvDbDatabase>(DvDbDatabase::kEmpty);
@@ -66,23 +39,36 @@ SideDrawing ReadDrawingFile(const CString& path) {
   return {status == eOk ? std::move(database) : nullptr, status};
 }
 
+void Keep(KeptDrawing drawing) {
+  if (g_kept.empty()) ToolsManager().AddCleanup([] { g_kept.clear(); });
+  g_kept.push_back(std::move(drawing));
+}
+
 }  // namespace
 
-OneReadPerDrawing::OneReadPerDrawing() : outer_(std::exchange(g_reads, this)) {}
+OneReadPerDrawing::OneReadPerDrawing() {
+  if (g_scopes++ == 0) {
+    for (KeptDrawing& drawing : g_kept) drawing.used = false;
+  }
+}
 
-OneReadPerDrawing::~OneReadPerDrawing() { g_reads = outer_; }
+OneReadPerDrawing::~OneReadPerDrawing() {
+  if (--g_scopes == 0) std::erase_if(g_kept, [](const KeptDrawing& drawing) { return !drawing.used; });
+}
 
 SideDrawing OpenDrawingFile(const CString& file) {
   const CString path = DvTcExpandToolPathVariables(file);
-  if (!g_reads) return ReadDrawingFile(path);
-  // Read before the file is read, so that a change while it is read shows the next time.
-  const std::optional<FileVersion> version = VersionOf(path);
-  std::vector<OneReadPerDrawing::Drawing>& drawings = g_reads->drawings_;
-  const auto known = std::ranges::find(drawings, path, &OneReadPerDrawing::Drawing::path);
-  if (known != drawings.end() && version && known->version == *version) return {known->database};
+  if (g_scopes == 0) return ReadDrawingFile(path);
+  // Taken before the file is read, so that a change while it is read shows the next time.
+  const std::optional<FileVersion> version = GetFileVersionW(path);
+  const auto known = std::ranges::find(g_kept, path, &KeptDrawing::path);
+  if (known != g_kept.end() && version && known->version == *version) {
+    known->used = true;
+    return {known->database};
+  }
+  if (known != g_kept.end()) g_kept.erase(known);
   SideDrawing read = ReadDrawingFile(path);
-  if (known != drawings.end()) drawings.erase(known);
-  if (read.database && version) drawings.push_back({path, *version, read.database});
+  if (read.database && version) Keep({path, *version, read.database});
   return read;
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "host/db/database.h"
 
@@ -25,20 +24,15 @@ SideDrawing OpenDrawingFile(const CString& file);
 
 // While one lives, OpenDrawingFile reads each file once and hands out the same database for it
 // again, unless the file has changed since. A drop looks into its source drawing for every block
-// that it makes a tool of, and each of those tools makes its pictures from it.
+// that it makes a tool of, and each of those tools makes its pictures from it. The host drops the
+// entities of one drag one by one, so what the last of these scopes used stays for the next one,
+// and goes when the host quits.
 class [[nodiscard]] OneReadPerDrawing {
  public:
   OneReadPerDrawing();
   OneReadPerDrawing(const OneReadPerDrawing&) = delete;
   OneReadPerDrawing& operator=(const OneReadPerDrawing&) = delete;
   ~OneReadPerDrawing();
-
- private:
-  friend SideDrawing OpenDrawingFile(const CString& file);
-  struct Drawing;
-
-  std::vector<Drawing> drawings_;
-  OneReadPerDrawing* outer_;
 };
 
 // Whether the file defines the block itself, not as an external reference.
