@@ -1,15 +1,42 @@
 // A drawing to and from its file.
+#include <map>
+
 #include "host/db/block_record.h"
 #include "host/db/dynamic/representation.h"
 #include "host/db/files/dwg_format.h"
 #include "host/db/files/dxf_reader.h"
 #include "host/db/files/soundness.h"
+#include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "platform/scope_exit.h"
+
+namespace {
+
+// The temporary drawings that this process wrote itself, as they were when it wrote them. What
+// they hold was in memory here, and so passed the checks when it was read; each is read back once.
+std::map<CString, FileVersion, LessNoCase> g_ownTemporaryFiles;
+
+void RememberOwnFile(const CString& path) {
+  if (const std::optional<FileVersion> version = GetFileVersionW(path))
+    g_ownTemporaryFiles.insert_or_assign(path, *version);
+}
+
+// Whether the file is one of those and is still as it was written.
+bool TakeOwnFile(std::wstring_view path) {
+  const auto own = g_ownTemporaryFiles.find(GetFullPathNameW(path));
+  if (own == g_ownTemporaryFiles.end()) return false;
+  const bool unchanged = GetFileVersionW(own->first) == own->second;
+  g_ownTemporaryFiles.erase(own);
+  return unchanged;
+}
+
+}  // namespace
 
 ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
                                    const std::function<bool(std::string_view)>& reader) {
   readReport_.Empty();
+  // Taken before the file is read, so that a change while it is read counts.
+  const bool ownFile = TakeOwnFile(path);
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) return PathFileExistsW(path) ? eFileAccessError : eFileNotFound;
 
@@ -17,7 +44,9 @@ ErrorStatus DvDbDatabase::readWith(std::wstring_view path,
   beginJournal();
   if (ModelSpaceId(*this).isNull()) buildDefaultDrawing();
   bool sound = reader(*text);
-  if (const CString problem = sound ? FindNestingProblem(*this) : CString(); !problem.IsEmpty()) {
+  // Any other file is outside input, whose blocks could be nested beyond what can be drawn.
+  const bool checked = sound && !ownFile;
+  if (const CString problem = checked ? FindNestingProblem(*this) : CString(); !problem.IsEmpty()) {
     readReport_ = problem;
     sound = false;
   }
@@ -53,5 +82,6 @@ ErrorStatus DvDbDatabase::saveAs(std::wstring_view path, Durability durability) 
   if (!text) return eInvalidInput;
   if (!WriteWholeFile(path, *text, durability)) return eFileAccessError;
   filename_ = GetFullPathNameW(path);
+  if (durability == Durability::kTemporary) RememberOwnFile(filename_);
   return eOk;
 }

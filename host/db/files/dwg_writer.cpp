@@ -232,6 +232,9 @@ class DwgWriter {
   Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
     Element& element = parent.children.emplace_back(
         Element{.name = dwg::ElementName(*object.isA()), .object = object.objectId()});
+    // Objects of a class mostly say as much as the last one did.
+    size_t& fields = fieldsOfClass_[object.isA()];
+    element.attributes.reserve(fields);
     const auto assumed =
         standard ? Clone(*standard) : DowncastOwned<DvDbObject>(object.isA()->create());
     if (!assumed) {
@@ -242,6 +245,7 @@ class DwgWriter {
     // Collecting changes nothing.
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
+    fields = std::max(fields, element.attributes.capacity());
     addOwned(element, object, standard);
     return element;
   }
@@ -292,6 +296,7 @@ class DwgWriter {
   References references_;
   const DvDbDatabase defaults_;
   const dwg::NameIndex defaultNames_{defaults_};
+  std::unordered_map<const DvRxClass*, size_t> fieldsOfClass_;
   bool readable_ = true;
 };
 
