@@ -21,7 +21,9 @@ constexpr double kDotLength = 0.05;
 // How far, in pixels, the straight pieces of an arc may stray from it, and the fewest that even a
 // speck of a circle has.
 constexpr double kArcTolerance = 0.05;
-constexpr int kFewestSegmentsPerTurn = 8;
+constexpr int kFewestSegmentsPerTurn = 4;
+// Points in one stroke.
+constexpr size_t kLongestStroke = 256;
 
 // In pixels: drawn and not drawn in turn. Empty for a solid line.
 std::vector<double> DashPattern(const DvDbLinetypeTableRecord* linetype, double scale) {
@@ -121,11 +123,12 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
   const double width = weight / kSheetLength * std::max(device_.size.width, device_.size.height);
   Pen pen{traits_.pen, std::max(width, 1.0),
           DashPattern(traits_.linetype, traits_.linetypeScale * pixelsPerUnit())};
-  if (waiting_ != pen) {
+  if (waiting_ != pen || waitingPoints_ > kLongestStroke) {
     strokeWaitingLines();
     waiting_ = std::move(pen);
   }
   canvas_.addPath(points, traits_.toPixels, closed);
+  waitingPoints_ += points.size();
 }
 
 void Renderer::arc(const DvGeArc& arc) {
@@ -138,6 +141,7 @@ void Renderer::strokeWaitingLines() {
   if (!waiting_) return;
   canvas_.stroke(waiting_->color, waiting_->width, waiting_->dashes);
   waiting_.reset();
+  waitingPoints_ = 0;
 }
 
 void Renderer::addLoops(std::span<const DvGePoint3dArray> loops) {

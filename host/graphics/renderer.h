@@ -39,8 +39,8 @@ class Renderer final : public DvGiWorldDraw {
     DvCmRgb pen;
   };
 
-  // Lines that follow one another with the same pen are stroked as one path, which costs
-  // little more than the longest of them.
+  // Lines that follow one another with the same pen are stroked together, as each stroke has a
+  // cost of its own; but in runs of a bounded length, as a long path costs more for each point.
   struct Pen {
     bool operator==(const Pen&) const = default;
 
@@ -61,4 +61,5 @@ class Renderer final : public DvGiWorldDraw {
   const DvGsOffScreenDevice& device_;
   Traits traits_{.color = device_.palette[DvCmColor::kForegroundIndex]};
   std::optional<Pen> waiting_;  // of the lines added but not yet stroked
+  size_t waitingPoints_ = 0;  // in those lines
 };
