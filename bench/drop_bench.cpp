@@ -17,7 +17,7 @@ constexpr int kBigBlockEntities = 100'000;
 constexpr const wchar_t* kPlan = L"plan.dwg";
 constexpr const wchar_t* kBigBlock = L"big-block.dwg";
 
-// Blocks of furniture, each placed once, and the rest of the plan's entities after them.
+// Blocks of furniture, each placed once, and the plan's other entities after them.
 void WritePlan() {
   if (PathFileExistsW(kPlan)) return;
   const CString blocks = Repeated(kDroppedReferences, Format(LR"(<Block name="Piece%%d">%s</Block>)",
@@ -25,7 +25,7 @@ void WritePlan() {
                                                           .GetString());
   const CString references =
       Repeated(kDroppedReferences, LR"(<BlockReference block="Piece%d" position="%d,0"/>)");
-  WriteDrawing(kPlan, blocks + references + Entities(kPlanEntities - kDroppedReferences));
+  WriteDrawing(kPlan, blocks + references + Entities(kPlanEntities));
 }
 
 CString DrawingOfCurves(int number) { return Format(L"curves-%d.dwg", number); }
@@ -42,7 +42,7 @@ void OpenPlan(benchmark::State& state) {
   Iterate(state, [&](const Timer& timed) {
     Host host;
     timed([&] { host.Run(L"open %s", kPlan); });
-    Require(EntitiesInModelSpace() == kPlanEntities, L"the plan is not whole");
+    Require(EntitiesInModelSpace() == kPlanEntities + kDroppedReferences, L"the plan is not whole");
   });
 }
 BENCHMARK_WARM(OpenPlan);
