@@ -20,9 +20,9 @@ constexpr const wchar_t* kBigBlock = L"big-block.dwg";
 // Blocks of furniture, each placed once, and the plan's other entities after them.
 void WritePlan() {
   if (PathFileExistsW(kPlan)) return;
-  const CString blocks = Repeated(kDroppedReferences, Format(LR"(<Block name="Piece%%d">%s</Block>)",
-                                                             Entities(kEntitiesPerBlock))
-                                                          .GetString());
+  const CString blocks = Repeated(
+      kDroppedReferences,
+      Format(LR"(<Block name="Piece%%d">%s</Block>)", Entities(kEntitiesPerBlock)).GetString());
   const CString references =
       Repeated(kDroppedReferences, LR"(<BlockReference block="Piece%d" position="%d,0"/>)");
   WriteDrawing(kPlan, blocks + references + Entities(kPlanEntities));
@@ -74,7 +74,8 @@ BENCHMARK_WARM(OpenDrawings);
 void DropDrawingsAndSave(benchmark::State& state) {
   WriteDrawingsOfCurves();
   CString files;
-  for (int number = 1; number <= kDroppedDrawings; ++number) files += L" " + DrawingOfCurves(number);
+  for (int number = 1; number <= kDroppedDrawings; ++number)
+    files += L" " + DrawingOfCurves(number);
   Iterate(state, [&](const Timer& timed) {
     Host host;
     std::filesystem::create_directories("curves");

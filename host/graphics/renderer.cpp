@@ -68,8 +68,8 @@ int SegmentsPerTurn(double radius) {
   if (!(radius > kArcTolerance)) return kFewestSegmentsPerTurn;
   const double angle = 2 * std::acos(1 - kArcTolerance / radius);
   const double segments = std::ceil(kTwoPi / angle);
-  return static_cast<int>(std::clamp<double>(segments, kFewestSegmentsPerTurn,
-                                             DvGeArc::kSegmentsPerTurn));
+  return static_cast<int>(
+      std::clamp<double>(segments, kFewestSegmentsPerTurn, DvGeArc::kSegmentsPerTurn));
 }
 
 }  // namespace

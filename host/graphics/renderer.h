@@ -61,5 +61,5 @@ class Renderer final : public DvGiWorldDraw {
   const DvGsOffScreenDevice& device_;
   Traits traits_{.color = device_.palette[DvCmColor::kForegroundIndex]};
   std::optional<Pen> waiting_;  // of the lines added but not yet stroked
-  size_t waitingPoints_ = 0;  // in those lines
+  size_t waitingPoints_ = 0;    // in those lines
 };

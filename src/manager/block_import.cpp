@@ -53,7 +53,8 @@ OneReadPerDrawing::OneReadPerDrawing() {
 }
 
 OneReadPerDrawing::~OneReadPerDrawing() {
-  if (--g_scopes == 0) std::erase_if(g_kept, [](const KeptDrawing& drawing) { return !drawing.used; });
+  if (--g_scopes == 0)
+    std::erase_if(g_kept, [](const KeptDrawing& drawing) { return !drawing.used; });
 }
 
 SideDrawing OpenDrawingFile(const CString& file) {
