@@ -21,7 +21,7 @@ struct Attribute {
 };
 
 struct Element {
-  CString name;
+  std::wstring_view name;  // of a field, or one that the writer keeps for the class
   std::vector<Attribute> attributes;
   std::list<Element> children;
   DvDbObjectId object;
@@ -242,7 +242,7 @@ class DwgWriter {
   // `standard` is the object's counterpart in a default drawing, if it has one.
   Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
     Element& element = parent.children.emplace_back(
-        Element{.name = dwg::ElementName(*object.isA()), .object = object.objectId()});
+        Element{.name = elementName(*object.isA()), .object = object.objectId()});
     // Objects of a class mostly say as much as the last one did.
     size_t& fields = fieldsOfClass_[object.isA()];
     element.attributes.reserve(fields);
@@ -258,6 +258,12 @@ class DwgWriter {
     fields = std::max(fields, element.attributes.capacity());
     addOwned(element, object, standard);
     return element;
+  }
+
+  std::wstring_view elementName(const DvRxClass& kind) {
+    auto [known, isNew] = elementNames_.try_emplace(&kind);
+    if (isNew) known->second = dwg::ElementName(kind);
+    return known->second;
   }
 
   // What a reader makes of an element of that class before it reads any field, made once for
@@ -321,6 +327,7 @@ class DwgWriter {
   const dwg::NameIndex defaultNames_{defaults_};
   std::unordered_map<const DvRxClass*, size_t> fieldsOfClass_;
   std::unordered_map<const DvRxClass*, std::unique_ptr<DvDbObject>> starts_;
+  std::unordered_map<const DvRxClass*, CString> elementNames_;
   bool readable_ = true;
 };
 
