@@ -20,7 +20,7 @@ constexpr double kSmallestLettering = 1.5;
 constexpr double kDotLength = 0.05;
 // How far, in pixels, the straight pieces of an arc may stray from it, and the fewest that even a
 // speck of a circle has.
-constexpr double kArcTolerance = 0.05;
+constexpr double kArcTolerance = 0.1;
 constexpr int kFewestSegmentsPerTurn = 4;
 // Points in one stroke.
 constexpr size_t kLongestStroke = 256;
