@@ -204,18 +204,17 @@ std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file) {
   return std::nullopt;
 }
 
-std::optional<FileVersion> GetFileVersionW(std::wstring_view path) {
+std::optional<FileVersion> GetFileVersion(std::wstring_view path) {
+  constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
   const auto native = Locate(path);
   struct stat status {};
-  if (!native) return std::nullopt;
-  if (stat(native->c_str(), &status) != 0) {
-    FailWithErrno(errno, *native);
-    return std::nullopt;
+  if (native && stat(native->c_str(), &status) == 0) {
+    return FileVersion{{status.st_dev, status.st_ino},
+                       status.st_size,
+                       status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
   }
-  return FileVersion{{status.st_dev, status.st_ino},
-                     static_cast<uint64_t>(status.st_size),
-                     status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec};
+  if (native) FailWithErrno(errno, *native);
+  return std::nullopt;
 }
 
 bool IsSameFile(std::wstring_view first, std::wstring_view second) {

@@ -50,19 +50,18 @@ struct FileIdentity {
 
 std::optional<FileIdentity> GetFileInformationByHandle(const FileHandle& file);
 
-// Differs between two looks at a path whenever the file was written or replaced in between, except
-// for a write in place that keeps the size within the clock's tick. Read without opening the file,
-// so a lock does not stand in the way.
+// A file as it was when it was looked at. Another program that changes it or puts another file in
+// its place makes another version; a change within the clock's tick that keeps the size goes
+// unseen.
 struct FileVersion {
   friend bool operator==(const FileVersion&, const FileVersion&) = default;
 
   FileIdentity identity;
-  uint64_t size = 0;
-  int64_t writtenSeconds = 0;
-  int64_t writtenNanoseconds = 0;
+  int64_t size = 0;
+  int64_t modified = 0;  // in nanoseconds
 };
 
-std::optional<FileVersion> GetFileVersionW(std::wstring_view path);
+std::optional<FileVersion> GetFileVersion(std::wstring_view path);
 
 // Whether two paths lead to one file. When both files can be opened their identity decides, as two
 // names that differ only in letter case may be two files; otherwise the full paths are compared

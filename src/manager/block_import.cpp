@@ -61,7 +61,7 @@ SideDrawing OpenDrawingFile(const CString& file) {
   const CString path = DvTcExpandToolPathVariables(file);
   if (g_scopes == 0) return ReadDrawingFile(path);
   // Taken before the file is read, so that a change while it is read shows the next time.
-  const std::optional<FileVersion> version = GetFileVersionW(path);
+  const std::optional<FileVersion> version = GetFileVersion(path);
   const auto known = std::ranges::find(g_kept, path, &KeptDrawing::path);
   if (known != g_kept.end() && version && known->version == *version) {
     known->used = true;

@@ -17,7 +17,7 @@ namespace {
 std::map<CString, FileVersion, LessNoCase> g_ownTemporaryFiles;
 
 void RememberOwnFile(const CString& path) {
-  if (const std::optional<FileVersion> version = GetFileVersionW(path))
+  if (const std::optional<FileVersion> version = GetFileVersion(path))
     g_ownTemporaryFiles.insert_or_assign(path, *version);
 }
 
@@ -25,7 +25,7 @@ void RememberOwnFile(const CString& path) {
 bool TakeOwnFile(std::wstring_view path) {
   const auto own = g_ownTemporaryFiles.find(GetFullPathNameW(path));
   if (own == g_ownTemporaryFiles.end()) return false;
-  const bool unchanged = GetFileVersionW(own->first) == own->second;
+  const bool unchanged = GetFileVersion(own->first) == own->second;
   g_ownTemporaryFiles.erase(own);
   return unchanged;
 }
