@@ -10,17 +10,6 @@ constexpr int kCrowdedDrawing = 100'000;
 // Each tool has a block of its own and is clicked once, so every click has a definition to bring.
 constexpr int kTools = 50;
 
-// That many entities, of four kinds.
-CString Entities(int count) {
-  constexpr int kKinds = 4;
-  return Repeated(count / kKinds,
-                  LR"(
-      <Line start="%d,0" end="%d,12.5"/>
-      <Circle center="%d,20" radius="2.25"/>
-      <Arc center="%d,30" radius="4" start="0.5" end="2.5"/>
-      <Polyline> <Vertex at="%d,40"/> <Vertex at="%d,45" bulge="0.4"/> <Vertex at="0,50"/> </Polyline>)");
-}
-
 CString SourcePath(int tool) { return Format(L"source-%d.dwg", tool); }
 
 // The file of a palette with the block tools. It is made when it is first asked for.

@@ -11,17 +11,17 @@ constexpr int kLeastBytesOfItem = 100;
 // The one entity of a drawing becomes a tool, which goes through the palette's file and is clicked.
 void TimeLifeOfTool(benchmark::State& state, const CString& drawing, const wchar_t* edit = L"") {
   WriteDrawing(L"one.dwg", drawing);
-  for (auto _ : state) {
+  Iterate(state, [&](const Timer& timed) {
     Host host;
     host.Run(L"open one.dwg");
-    Time(state, [&] {
+    timed([&] {
       for (const wchar_t* command : {L"drop-entities 1", edit, L"save-palette one.dtc",
                                      L"palette one.dtc", L"new", L"click 1 0,0"}) {
         host.Run(command);
       }
     });
     Require(EntitiesInModelSpace() == 1, L"the click inserted nothing");
-  }
+  });
   Require(
       std::cmp_greater(std::filesystem::file_size("one.dtc"), state.range() * kLeastBytesOfItem),
       L"the tool did not take all that it was offered");
@@ -63,16 +63,16 @@ void DropDrawings(benchmark::State& state) {
     std::filesystem::copy("tree.dwg", "tree-" + std::to_string(number) + ".dwg",
                           std::filesystem::copy_options::skip_existing);
   }
-  for (auto _ : state) {
+  Iterate(state, [&](const Timer& timed) {
     Host host;
     std::filesystem::create_directories("trees");
-    Time(state, [&] {
+    timed([&] {
       host.Run(L"drop %s", files);
       host.Run(L"save-palette trees/trees.dtc");
     });
     Require(std::cmp_greater(std::filesystem::remove_all("trees"), state.range() * kImagesPerTool),
             L"an image is missing");
-  }
+  });
 }
 BENCHMARK_WITH_TENTH(DropDrawings, 1'000);
 

@@ -77,30 +77,30 @@ void Parse(const CString& path) {
 
 void BareParse(benchmark::State& state) {
   const CString path = MixedPalette(kTools);
-  for (auto _ : state) Time(state, [&] { Parse(path); });
+  Iterate(state, [&](const Timer& timed) { timed([&] { Parse(path); }); });
 }
-BENCHMARK(BareParse)->Iterations(1)->UseManualTime();
+BENCHMARK_WARM(BareParse);
 
 void OpenAndLoad(benchmark::State& state) {
   const CString path = MixedPalette(state.range());
-  for (auto _ : state) {
+  Iterate(state, [&](const Timer& timed) {
     Host host;
-    Time(state, [&] {
+    timed([&] {
       host.GetPalette().Open(path);
       for (DvTcTool* tool : host.GetPalette().Tools())
         RequireToolObject(LoadToolObject(*tool), *tool);
     });
-  }
+  });
 }
 BENCHMARK_WITH_TENTH(OpenAndLoad, kTools);
 
 void SaveAndWrite(benchmark::State& state) {
   const CString path = MixedPalette(state.range());
-  for (auto _ : state) {
+  Iterate(state, [&](const Timer& timed) {
     Host host;
     const ToolObjects objects = LoadAll(host.GetPalette(), path);
-    Time(state, [&] { SaveAll(host.GetPalette(), objects); });
-  }
+    timed([&] { SaveAll(host.GetPalette(), objects); });
+  });
 }
 BENCHMARK_WITH_TENTH(SaveAndWrite, kTools);
 

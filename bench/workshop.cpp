@@ -23,6 +23,29 @@ CString Repeated(int times, const wchar_t* text) {
   return all;
 }
 
+namespace {
+
+constexpr const wchar_t* kCurves =
+    LR"(
+      <Line start="%d,0" end="%d,12.5"/>
+      <Circle center="%d,20" radius="2.25"/>
+      <Arc center="%d,30" radius="4" start="0.5" end="2.5"/>)";
+constexpr const wchar_t* kPolyline =
+    LR"(
+      <Polyline> <Vertex at="%d,40"/> <Vertex at="%d,45" bulge="0.4"/> <Vertex at="0,50"/> </Polyline>)";
+
+}  // namespace
+
+CString Entities(int count) {
+  constexpr int kKinds = 4;
+  return Repeated(count / kKinds, (CString(kCurves) + kPolyline).GetString());
+}
+
+CString Curves(int count) {
+  constexpr int kKinds = 3;
+  return Repeated(count / kKinds, kCurves);
+}
+
 void WriteDrawing(std::wstring_view path, std::wstring_view content) {
   const std::string text = "<Drawing>" + ToUtf8(content) + "</Drawing>";
   Require(WriteWholeFile(path, text, Durability::kTemporary), L"a drawing cannot be written");
@@ -36,6 +59,11 @@ void Time(benchmark::State& state, const std::function<void()>& work) {
   const std::clock_t start = std::clock();
   work();
   state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+}
+
+void Iterate(benchmark::State& state, const std::function<void(const Timer& timed)>& iteration) {
+  iteration([](const std::function<void()>& work) { work(); });
+  for (auto _ : state) iteration([&](const std::function<void()>& work) { Time(state, work); });
 }
 
 void ResetPeakMemory() {

@@ -31,6 +31,10 @@ void Require(bool condition, const wchar_t* otherwise);
 
 // `text` as many times as asked, with the number of each time for its "%d".
 CString Repeated(int times, const wchar_t* text);
+// That many entities of a drawing's XML, taking turns among lines, circles, arcs and polylines, or
+// only among the first three.
+CString Entities(int count);
+CString Curves(int count);
 void WriteDrawing(std::wstring_view path, std::wstring_view content);
 int64_t EntitiesInModelSpace();
 
@@ -42,8 +46,18 @@ double PeakMemory();
 // Runs the part of an iteration that counts, and takes its processor time.
 void Time(benchmark::State& state, const std::function<void()>& work);
 
-// The benchmark is run at that size and at a tenth of it. The small size is the mean of several
-// iterations, or it would gain more than the large one from a quiet moment of the machine.
-#define BENCHMARK_WITH_TENTH(function, size)                      \
-  BENCHMARK(function)->Arg(size)->Iterations(1)->UseManualTime(); \
-  BENCHMARK(function)->Arg((size) / 10)->Iterations(5)->UseManualTime()
+// Given the part of an iteration that counts, runs it, timed or not.
+using Timer = std::function<void(const std::function<void()>& work)>;
+// Runs the iteration once untimed before the timed ones. What the process does only the first time
+// that work of a size is done, such as taking more memory from the system, then counts for no
+// figure, and every figure is the mean of warm iterations alike.
+void Iterate(benchmark::State& state, const std::function<void(const Timer& timed)>& iteration);
+
+// Every figure that is compared with another is measured as that one is.
+constexpr int kIterations = 3;
+#define BENCHMARK_WARM(function) BENCHMARK(function)->Iterations(kIterations)->UseManualTime()
+
+// The benchmark is run at that size and at a tenth of it, both in the same way.
+#define BENCHMARK_WITH_TENTH(function, size) \
+  BENCHMARK_WARM(function)->Arg(size);       \
+  BENCHMARK_WARM(function)->Arg((size) / 10)

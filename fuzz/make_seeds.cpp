@@ -109,7 +109,7 @@ int main(int count, char** arguments) {
   AddDrops();
   AddSeed("pattern",
           ReadWholeFile(PathAppendW(DvUt::GetExecutablePath(), L"Support/drav.pat")).value());
-  for (const CString& file : FindFilesW(L".")) {
+  for (const CString& file : FindFilesW(L".").value()) {
     if (PathFindExtensionW(file) == L".dwg") AddSeed("dwg", ReadWholeFile(file).value());
     AddSeed("path", ToUtf8(Format(L"%s\nD:\\%s", file, file)));
   }

@@ -145,7 +145,7 @@ bool DvTcImageList::WriteFiles(std::wstring_view folder, FileNames& taken, MadeF
   for (Entry& entry : entries_) {
     if (!entry.image.IsImageLoaded() || !IsFileBesideCatalog(entry.info)) continue;
     const CString file = entry.info.File();
-    const auto content = HvEncodeImage(*entry.image.GetBitmap(), PathFindExtensionW(file));
+    const auto content = entry.image.Encode(PathFindExtensionW(file));
     if (!content) {
       refusal = Format(L"the image %s cannot be encoded", file);
       return false;

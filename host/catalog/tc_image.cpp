@@ -24,7 +24,20 @@ bool DvTcImage::Load(std::wstring_view path) { return Load(HvLoadImage(path)); }
 
 bool DvTcImage::Load(std::optional<HvImage> bitmap) {
   bitmap_ = std::move(bitmap);
+  png_.clear();
   return IsImageLoaded();
+}
+
+bool DvTcImage::LoadPng(std::string content) {
+  if (!Load(HvDecodeImage(content))) return false;
+  png_ = std::move(content);
+  return true;
+}
+
+std::optional<std::string> DvTcImage::Encode(std::wstring_view extension) const {
+  if (!bitmap_) return std::nullopt;
+  if (!png_.empty() && HvEncodesAsPng(extension)) return png_;
+  return HvEncodeImage(*bitmap_, extension);
 }
 
 CComPtr<IDravToolImage> DvTcCreateDravToolImage(const DvTcImage& image) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/imaging/image.h"
@@ -12,6 +13,13 @@ class DvTcImage {
   // A failure leaves no picture loaded.
   bool Load(std::wstring_view path);
   bool Load(std::optional<HvImage> bitmap);
+  // The picture that a PNG file of that content holds. The content is kept, so that the picture
+  // is never encoded again while it stays as it is.
+  bool LoadPng(std::string content);
+
+  // The content of a file of the picture, in the format of that extension. Nothing while no
+  // picture is loaded, or when it cannot be encoded.
+  std::optional<std::string> Encode(std::wstring_view extension) const;
 
   bool IsImageLoaded() const { return bitmap_.has_value(); }
   // Zero, and null, while none is loaded.
@@ -20,6 +28,7 @@ class DvTcImage {
 
  private:
   std::optional<HvImage> bitmap_;
+  std::string png_;  // of the bitmap, when it came as one
 };
 
 struct IDravToolImage : IUnknown {

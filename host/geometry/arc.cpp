@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kSegmentsPerTurn = 96;
 constexpr double kSameAngle = 1e-9;
 
 }  // namespace
@@ -53,9 +52,9 @@ DvDbExtents DvGeArc::extents() const {
   return box;
 }
 
-std::vector<DvGePoint3d> DvGeArc::flatten() const {
+std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
   const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
-  const int segments = 1 + static_cast<int>(turns * kSegmentsPerTurn);
+  const int segments = 1 + static_cast<int>(turns * segmentsPerTurn);
   std::vector<DvGePoint3d> points;
   points.reserve(segments + 1);
   for (int step = 0; step <= segments; ++step) {

@@ -21,8 +21,11 @@ struct DvGeArc {
   DvGePoint3d pointAt(double parameter) const;
   DvGeArc transformedBy(const DvGeMatrix3d& transform) const;
   DvDbExtents extents() const;
+  // As many straight pieces a full turn as an arc of any size needs to look round.
+  static constexpr int kSegmentsPerTurn = 96;
+
   // Points along the arc, both ends among them.
-  std::vector<DvGePoint3d> flatten() const;
+  std::vector<DvGePoint3d> flatten(int segmentsPerTurn = kSegmentsPerTurn) const;
 };
 
 // The same direction, from 0 up to a full turn.

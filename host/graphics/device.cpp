@@ -28,8 +28,10 @@ std::optional<HvImage> DvGsOffScreenDevice::snapshot(const DvGsView& view) const
                                 DvGeMatrix3d::scaling({scale, -scale}) *
                                 DvGeMatrix3d::translation(-view.center.asVector());
   Canvas canvas(size, background);
-  Renderer renderer(canvas, *this);
-  for (const DvDbEntity* entity : view.drawables) renderer.part(*entity, toPixels);
+  {
+    Renderer renderer(canvas, *this);
+    for (const DvDbEntity* entity : view.drawables) renderer.part(*entity, toPixels);
+  }
   return canvas.snapshot();
 }
 

@@ -18,6 +18,12 @@ constexpr double kLongestPattern = 1e5;
 constexpr double kSmallestLettering = 1.5;
 // A dash of no length at all would be dropped.
 constexpr double kDotLength = 0.05;
+// How far, in pixels, the straight pieces of an arc may stray from it, and the fewest that even a
+// speck of a circle has.
+constexpr double kArcTolerance = 0.1;
+constexpr int kFewestSegmentsPerTurn = 4;
+// Points in one stroke.
+constexpr size_t kLongestStroke = 256;
 
 // In pixels: drawn and not drawn in turn. Empty for a solid line.
 std::vector<double> DashPattern(const DvDbLinetypeTableRecord* linetype, double scale) {
@@ -56,7 +62,19 @@ int32_t Within(double value, int32_t least, int32_t most) {
   return value > least ? static_cast<int32_t>(std::min<double>(value, most)) : least;
 }
 
+// An arc of that radius in pixels looks round with that many pieces a turn, as the middle of each
+// piece stays within the tolerance of the arc.
+int SegmentsPerTurn(double radius) {
+  if (!(radius > kArcTolerance)) return kFewestSegmentsPerTurn;
+  const double angle = 2 * std::acos(1 - kArcTolerance / radius);
+  const double segments = std::ceil(kTwoPi / angle);
+  return static_cast<int>(
+      std::clamp<double>(segments, kFewestSegmentsPerTurn, DvGeArc::kSegmentsPerTurn));
+}
+
 }  // namespace
+
+Renderer::~Renderer() { strokeWaitingLines(); }
 
 DvCmRgb Renderer::resolve(const DvCmColor& color) const {
   const DvCmColor& own =
@@ -103,12 +121,31 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
   if (!isVisible()) return;
   const double weight = std::min(traits_.lineWeight, kLnWtHeaviest);
   const double width = weight / kSheetLength * std::max(device_.size.width, device_.size.height);
+  Pen pen{traits_.pen, std::max(width, 1.0),
+          DashPattern(traits_.linetype, traits_.linetypeScale * pixelsPerUnit())};
+  if (waiting_ != pen || waitingPoints_ > kLongestStroke) {
+    strokeWaitingLines();
+    waiting_ = std::move(pen);
+  }
   canvas_.addPath(points, traits_.toPixels, closed);
-  canvas_.stroke(traits_.pen, std::max(width, 1.0),
-                 DashPattern(traits_.linetype, traits_.linetypeScale * pixelsPerUnit()));
+  waitingPoints_ += points.size();
+}
+
+void Renderer::arc(const DvGeArc& arc) {
+  const DvGeArc inPixels = arc.transformedBy(traits_.toPixels);
+  const double radius = std::max(inPixels.cosineAxis.length(), inPixels.sineAxis.length());
+  polyline(arc.flatten(SegmentsPerTurn(radius)), false);
+}
+
+void Renderer::strokeWaitingLines() {
+  if (!waiting_) return;
+  canvas_.stroke(waiting_->color, waiting_->width, waiting_->dashes);
+  waiting_.reset();
+  waitingPoints_ = 0;
 }
 
 void Renderer::addLoops(std::span<const DvGePoint3dArray> loops) {
+  strokeWaitingLines();
   for (const DvGePoint3dArray& loop : loops) canvas_.addPath(loop, traits_.toPixels, true);
 }
 
@@ -155,6 +192,7 @@ void Renderer::image(const DvGiImageFrame& frame, DvDbObjectId definition) {
   const HvSize size{Within(unitSquare.xAxis.length(), 1, picture->size().width),
                     Within(unitSquare.yAxis.length(), 1, picture->size().height)};
   const HvImage shown = picture->resampled(size);
+  strokeWaitingLines();
   canvas_.addPath(frame.corners(), traits_.toPixels, true);
   canvas_.shade([&](const DvGePoint3d& pixel) {
     const DvGePoint3d place = *fromPixels * pixel;

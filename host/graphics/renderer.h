@@ -2,6 +2,9 @@
 // and lineweight each has by its layer or by its block.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "host/db/records.h"
 #include "host/graphics/canvas.h"
 #include "host/graphics/device.h"
@@ -9,8 +12,13 @@
 class Renderer final : public DvGiWorldDraw {
  public:
   Renderer(Canvas& canvas, const DvGsOffScreenDevice& device) : canvas_(canvas), device_(device) {}
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  // Strokes what is still waiting to be.
+  ~Renderer();
 
   void polyline(std::span<const DvGePoint3d> points, bool closed) override;
+  void arc(const DvGeArc& arc) override;
   void fill(std::span<const DvGePoint3dArray> loops) override;
   void gradientFill(std::span<const DvGePoint3dArray> loops, const DvGiGradient& gradient) override;
   void text(const DvGiText& text) override;
@@ -31,7 +39,19 @@ class Renderer final : public DvGiWorldDraw {
     DvCmRgb pen;
   };
 
+  // Lines that follow one another with the same pen are stroked together, as each stroke has a
+  // cost of its own; but in runs of a bounded length, as a long path costs more for each point.
+  struct Pen {
+    bool operator==(const Pen&) const = default;
+
+    DvCmRgb color;
+    double width = 1;
+    std::vector<double> dashes;
+  };
+
   DvCmRgb resolve(const DvCmColor& color) const;
+  // Before anything but a line is painted.
+  void strokeWaitingLines();
   void inherit(const DvDbEntity& entity);
   bool isVisible() const { return !traits_.layer || !traits_.layer->isOff(); }
   double pixelsPerUnit() const;
@@ -40,4 +60,6 @@ class Renderer final : public DvGiWorldDraw {
   Canvas& canvas_;
   const DvGsOffScreenDevice& device_;
   Traits traits_{.color = device_.palette[DvCmColor::kForegroundIndex]};
+  std::optional<Pen> waiting_;  // of the lines added but not yet stroked
+  size_t waitingPoints_ = 0;    // in those lines
 };

@@ -101,9 +101,9 @@ std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view
   const void* pixels = image.pixels().data();
   std::string content;
   const bool encoded =
-      EqualsNoCase(extension, L".bmp")
-          ? stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels)
-          : stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0);
+      HvEncodesAsPng(extension)
+          ? stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0)
+          : stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels);
   // For a picture of any real size, the encoder fails only when it cannot have its memory.
   if (!encoded) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -111,6 +111,8 @@ std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view
   }
   return content;
 }
+
+bool HvEncodesAsPng(std::wstring_view extension) { return !EqualsNoCase(extension, L".bmp"); }
 
 bool HvSaveImage(const HvImage& image, std::wstring_view path, Durability durability) {
   const auto content = HvEncodeImage(image, PathFindExtensionW(path));

@@ -18,6 +18,8 @@ std::optional<HvImage> HvDecodeImage(std::string_view content);
 std::optional<HvImage> HvLoadImage(std::wstring_view path, CString* problem = nullptr);
 // A bitmap when the extension is ".bmp", else a PNG file.
 std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view extension);
+bool HvEncodesAsPng(std::wstring_view extension);
+inline constexpr std::wstring_view kPngExtension = L".png";
 // As HvEncodeImage, by the path's extension.
 bool HvSaveImage(const HvImage& image, std::wstring_view path,
                  Durability durability = Durability::kFlushed);

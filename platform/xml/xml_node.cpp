@@ -58,10 +58,21 @@ void IXMLDOMNode::SetText(std::wstring_view text) {
 }
 
 std::optional<CString> IXMLDOMNode::Attribute(std::wstring_view name) const {
-  for (const NamedValue& attribute : attributes_) {
-    if (IsSameName(attribute.name, name)) return FromUtf8(attribute.value);
+  const size_t place = FindAttribute(name);
+  return place == std::string::npos ? std::nullopt : std::optional(AttributeValue(place));
+}
+
+size_t IXMLDOMNode::FindAttribute(std::wstring_view name, size_t from) const {
+  const size_t count = attributes_.size();
+  for (size_t step = 0; step < count; ++step) {
+    const size_t place = (from + step) % count;
+    if (IsSameName(attributes_[place].name, name)) return place;
   }
-  return std::nullopt;
+  return std::string::npos;
+}
+
+CString IXMLDOMNode::AttributeValue(size_t place) const {
+  return FromUtf8(attributes_.at(place).value);
 }
 
 CStringArray IXMLDOMNode::AttributeNames() const {

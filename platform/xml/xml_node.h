@@ -39,6 +39,11 @@ class IXMLDOMNode final : public IUnknown {
 
   std::optional<CString> Attribute(std::wstring_view name) const;
   CStringArray AttributeNames() const;
+  // The place of an attribute among them. It is looked for from `from` on first, then before
+  // it, so that a reader that knows the order finds each at once. Npos when there is none.
+  size_t FindAttribute(std::wstring_view name, size_t from = 0) const;
+  size_t AttributeCount() const { return attributes_.size(); }
+  CString AttributeValue(size_t place) const;
   // Attributes keep the order in which they were first set.
   void SetAttribute(std::wstring_view name, std::wstring_view value);
   void RemoveAttribute(std::wstring_view name);

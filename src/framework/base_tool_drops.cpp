@@ -5,6 +5,7 @@
 #include "host/util/utilities.h"
 #include "platform/scope_exit.h"
 #include "src/framework/base_tool.h"
+#include "src/manager/block_import.h"
 #include "src/manager/tool_paths.h"
 #include "src/manager/tool_utils.h"
 #include "src/resources/resource_library.h"
@@ -94,6 +95,7 @@ ErrorStatus CDravBaseTool::CreateToolsFromDropData(PaletteDropData& drop, IDataO
 
   // What counts is whether there are tools afterwards, not how the last attempt went.
   NewTools tools{*stockTool, drop.DrawingOfOrigin()};
+  const OneReadPerDrawing sources;
   if (drop.kind == PaletteDropData::kDrawing) {
     CreateToolsFromDrawingData(drop, tools);
   } else if (drop.kind == PaletteDropData::kContent) {

@@ -147,7 +147,7 @@ ErrorStatus CDravContentTool::CreateImagesFromDatabase(const DvDbDatabase& datab
     images.push_back(std::move(image));
     size += kImageSizeStep;
   }
-  // A picture is drawn through a temporary file, which the system may have refused.
+  // A picture that could not be encoded says why in the system's last error.
   return images.empty() && !entities.empty() && GetLastError() != ERROR_SUCCESS ? eFileAccessError
                                                                                 : eOk;
 }

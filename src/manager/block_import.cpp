@@ -1,10 +1,14 @@
 #include "src/manager/block_import.h"
 
+#include <algorithm>
+
 #include "host/db/arrow.h"
 #include "host/db/block_record.h"
 #include "host/editor/system_variables.h"
+#include "platform/files/file.h"
 #include "src/manager/drawing_utils.h"
 #include "src/manager/tool_paths.h"
+#include "src/manager/tools_manager.h"
 
 DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& database) {
   const DvDbObjectId block = FindRecord<DvDbBlockTableRecord>(database, name);
@@ -17,11 +21,57 @@ std::optional<CString> GetCurrentDrawingPath() {
   return text(L"DWGPREFIX") + text(L"DWGNAME");
 }
 
-SideDrawing OpenDrawingFile(const CString& file) {
-  auto database = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
-  const ErrorStatus status = DvTcReadDrawingFile(*database, DvTcExpandToolPathVariables(file));
+namespace {
+
+struct KeptDrawing {
+  CString path;
+  FileVersion version;
+  std::shared_ptr<const DvDbDatabase> database;
+  bool used = true;
+};
+
+std::vector<KeptDrawing> g_kept;
+int g_scopes = 0;
+
+SideDrawing ReadDrawingFile(const CString& path) {
+  auto database = std::make_shared<DvDbDatabase>(DvDbDatabase::kEmpty);
+  const ErrorStatus status = DvTcReadDrawingFile(*database, path);
   if (status != eOk) return {nullptr, status, database->readReport()};
   return {std::move(database), status};
+}
+
+void Keep(KeptDrawing drawing) {
+  if (g_kept.empty()) ToolsManager().AddCleanup([] { g_kept.clear(); });
+  g_kept.push_back(std::move(drawing));
+}
+
+}  // namespace
+
+OneReadPerDrawing::OneReadPerDrawing() {
+  if (g_scopes++ == 0) {
+    for (KeptDrawing& drawing : g_kept) drawing.used = false;
+  }
+}
+
+OneReadPerDrawing::~OneReadPerDrawing() {
+  if (--g_scopes == 0)
+    std::erase_if(g_kept, [](const KeptDrawing& drawing) { return !drawing.used; });
+}
+
+SideDrawing OpenDrawingFile(const CString& file) {
+  const CString path = DvTcExpandToolPathVariables(file);
+  if (g_scopes == 0) return ReadDrawingFile(path);
+  // Taken before the file is read, so that a change while it is read shows the next time.
+  const std::optional<FileVersion> version = GetFileVersion(path);
+  const auto known = std::ranges::find(g_kept, path, &KeptDrawing::path);
+  if (known != g_kept.end() && version && known->version == *version) {
+    known->used = true;
+    return {known->database};
+  }
+  if (known != g_kept.end()) g_kept.erase(known);
+  SideDrawing read = ReadDrawingFile(path);
+  if (read.database && version) Keep({path, *version, read.database});
+  return read;
 }
 
 bool DatabaseHasBlock(std::wstring_view name, const DvDbDatabase& database) {

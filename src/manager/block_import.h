@@ -14,13 +14,27 @@ DvDbObjectId GetBlockTableRecordId(std::wstring_view name, const DvDbDatabase& d
 // Nothing while the current drawing has never been saved.
 std::optional<CString> GetCurrentDrawingPath();
 
-// A database of its own with the file's content, or the reason why there is none.
+// A database with the file's content, or the reason why there is none. It is only read from, as
+// others may share it.
 struct SideDrawing {
-  std::unique_ptr<DvDbDatabase> database;
+  std::shared_ptr<const DvDbDatabase> database;
   ErrorStatus status = eOk;
   CString problem;  // as a sentence without its full stop
 };
 SideDrawing OpenDrawingFile(const CString& file);
+
+// While one lives, OpenDrawingFile reads each file once and hands out the same database for it
+// again, unless the file has changed since. A drop looks into its source drawing for every block
+// that it makes a tool of, and each of those tools makes its pictures from it. The host drops the
+// entities of one drag one by one, so what the last of these scopes used stays for the next one,
+// and goes when the host quits.
+class [[nodiscard]] OneReadPerDrawing {
+ public:
+  OneReadPerDrawing();
+  OneReadPerDrawing(const OneReadPerDrawing&) = delete;
+  OneReadPerDrawing& operator=(const OneReadPerDrawing&) = delete;
+  ~OneReadPerDrawing();
+};
 
 // Whether the drawing or the file defines the block itself, not as an external reference.
 bool DatabaseHasBlock(std::wstring_view name, const DvDbDatabase& database);

@@ -58,7 +58,9 @@ CStringArray DvTcGetDimStyleNames(const DvDbSymbolTable& table) {
 
 namespace {
 
-thread_local DvTcUnreadableItems* innermostUnreadable = nullptr;
+// The host calls the plug-in on one thread only. The library is loaded and unloaded at run time,
+// so it keeps no storage of a thread's own.
+DvTcUnreadableItems* innermostUnreadable = nullptr;
 
 }  // namespace
 

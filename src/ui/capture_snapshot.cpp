@@ -32,9 +32,10 @@ HvSize FitInto(HvSize bounds, HvSize picture) {
   return {scaled(picture.width), scaled(picture.height)};
 }
 
-bool LoadThroughFile(DvTcImage& image, const HvImage& picture) {
-  const TemporaryFile file(DvUt::GetTempFile(L"IMG"));
-  return HvSaveImage(picture, file.Path(), Durability::kTemporary) && image.Load(file.Path());
+// As a palette keeps it, so that it is encoded only once.
+bool LoadAsPng(DvTcImage& image, const HvImage& picture) {
+  std::optional<std::string> content = HvEncodeImage(picture, kPngExtension);
+  return content && image.LoadPng(std::move(*content));
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ bool CCaptureSnapshot::CapturePreview(DvTcImage& image, int width, int height,
   std::optional<HvImage> snapshot = device.snapshot(FitViewToEntities(entities));
   if (!snapshot) return false;
   if (transparent) snapshot->setTransparentColor(device.background);
-  return LoadThroughFile(image, *snapshot);
+  return LoadAsPng(image, *snapshot);
 }
 
 bool CCaptureSnapshot::CapturePreview(DvTcImage& image, int width, int height,
@@ -89,5 +90,5 @@ bool CCaptureSnapshot::ImageToTcImage(DvTcImage& image, HvSize size, const HvIma
   if (!picture || !size.isValid()) return false;
   HvImage fitted = picture->resampled(FitInto(size, picture->size()));
   if (!fitted.hasAlpha()) fitted.setTransparentColor(kRgbWhite);
-  return LoadThroughFile(image, fitted);
+  return LoadAsPng(image, fitted);
 }

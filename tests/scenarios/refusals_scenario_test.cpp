@@ -29,9 +29,6 @@ const Refusal kRefusals[] = {
      "palette p.dtc\ndrop huge.png\nclick huge 0,0",
      "could not be inserted. The picture is 16000 by 16000 pixels, and at most 16384 a side and "
      "67108864 in all can be held."},
-    {"a tool picture that cannot be made", "", "TMPDIR=/sys",
-     "palette p.dtc\ndrop tree.dwg\nmenu tree Update Tool Image",
-     "No picture of the tool could be made: Access is denied."},
     {"a macro of an unknown command", "", "",
      "palette p.dtc\ndrop-button B \"^C^C_CIRLCE \\3\"\nclick B 0,0",
      "Command: _CIRLCE \\3\nUnknown command \"CIRLCE\".\n"},

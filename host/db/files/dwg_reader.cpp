@@ -34,22 +34,34 @@ class Problem {
 class ElementVisitor : public DvDbFieldVisitor {
  protected:
   struct Level {
+    explicit Level(const IXMLDOMNode* element)
+        : node(element), attributesRead(element->AttributeCount()) {}
+
     const IXMLDOMNode* node;
     // For each name, the place among the children from which to look for the next of that name.
     std::map<CString, size_t> searchFrom;
-    std::vector<CString> attributesRead;
+    std::vector<bool> attributesRead;
+    // Fields are written in the order in which they are visited, so the next one is looked for
+    // after the last that was found.
+    size_t nextAttribute = 0;
   };
 
   ElementVisitor(const IXMLDOMNode& node, bool isDictionary, Problem& problem)
-      : level_{&node}, isDictionary_(isDictionary), problem_(problem) {}
+      : level_(&node), isDictionary_(isDictionary), problem_(problem) {}
   ~ElementVisitor() = default;
 
   virtual void leaveGroup() {}
 
+  size_t findAttribute(std::wstring_view name) const {
+    return level_.node->FindAttribute(name, level_.nextAttribute);
+  }
+
   std::optional<CString> attribute(std::wstring_view name) {
-    std::optional<CString> text = level_.node->Attribute(name);
-    if (text) level_.attributesRead.emplace_back(name);
-    return text;
+    const size_t place = findAttribute(name);
+    if (place == std::string::npos) return std::nullopt;
+    level_.attributesRead[place] = true;
+    level_.nextAttribute = place + 1;
+    return level_.node->AttributeValue(place);
   }
 
   Level level_;
@@ -62,7 +74,7 @@ class ElementVisitor : public DvDbFieldVisitor {
   }
 
   bool isPresent(std::wstring_view name, bool) override {
-    return level_.node->Attribute(name) || DvUt::GetChildNode(level_.node, name);
+    return findAttribute(name) != std::string::npos || DvUt::GetChildNode(level_.node, name);
   }
 
   void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {
@@ -71,7 +83,7 @@ class ElementVisitor : public DvDbFieldVisitor {
     size_t& place = level_.searchFrom[name];
     while (place < children.size() && !children[place]->IsNamed(name)) ++place;
     if (place == children.size()) return;
-    const ScopedValue inner(level_, Level{&*children[place++]});
+    const ScopedValue inner(level_, Level(&*children[place++]));
     visitMembers();
     leaveGroup();
   }
@@ -95,9 +107,13 @@ class ValueReader final : public ElementVisitor {
 
   // After the visit: refuses unknown attributes, and answers the children that were no fields.
   std::vector<const IXMLDOMNode*> finish() {
-    for (const CString& name : level_.node->AttributeNames()) {
-      if (std::ranges::find(level_.attributesRead, name) == level_.attributesRead.end()) {
-        problem_.report(*level_.node, L"%s has no field \"%s\"", level_.node->Name(), name);
+    if (std::ranges::count(level_.attributesRead, false) > 0) {
+      const CStringArray names = level_.node->AttributeNames();
+      for (size_t place = 0; place < names.size(); ++place) {
+        if (!level_.attributesRead[place]) {
+          problem_.report(*level_.node, L"%s has no field \"%s\"", level_.node->Name(),
+                          names[place]);
+        }
       }
     }
     std::vector<const IXMLDOMNode*> others;

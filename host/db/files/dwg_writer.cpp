@@ -21,7 +21,7 @@ struct Attribute {
 };
 
 struct Element {
-  CString name;
+  std::wstring_view name;  // of a field, or one that the writer keeps for the class
   std::vector<Attribute> attributes;
   std::list<Element> children;
   DvDbObjectId object;
@@ -119,18 +119,26 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   struct Level {
     Element* element;
     std::map<std::wstring_view, Group> groups;
+    size_t nextAttribute = 0;
   };
 
   Group& group(std::wstring_view name) {
     return level_.groups.try_emplace(name, Group{level_.element->children.begin()}).first->second;
   }
 
-  // Answers the text that stays, if one does.
+  // Answers the text that stays, if one does. The fields come in the order in which they were
+  // collected, so each is looked for after the last one that stayed.
   const CString* dropIfEqual(std::wstring_view name, const CString& assumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    const auto from = attributes.begin() + std::min(level_.nextAttribute, attributes.size());
+    auto found = std::ranges::find(from, attributes.end(), name, &Attribute::name);
+    if (found == attributes.end()) found = std::ranges::find(attributes, name, &Attribute::name);
     if (found == attributes.end()) return nullptr;
-    if (name == std::exchange(optional_, {}) || found->text != assumed) return &found->text;
+    level_.nextAttribute = static_cast<size_t>(found - attributes.begin());
+    if (name == std::exchange(optional_, {}) || found->text != assumed) {
+      ++level_.nextAttribute;
+      return &found->text;
+    }
     attributes.erase(found);
     return nullptr;
   }
@@ -155,7 +163,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
     if (isDictionary_ && name == dwg::kEntryList) return;
     Group& same = group(name);
     const auto end = level_.element->children.end();
-    same.next = std::ranges::find(same.next, end, CString(name), &Element::name);
+    same.next =
+        std::ranges::find_if(same.next, end, [&](const Element& e) { return e.name == name; });
     if (same.next == end) return;
     Element& child = *same.next++;
     const ScopedValue inner(level_, Level{&child});
@@ -166,8 +175,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   size_t listSize(std::wstring_view name, size_t present) override {
     if (isDictionary_ && name == dwg::kEntryList) return present;
-    const size_t count =
-        std::ranges::count(level_.element->children, CString(name), &Element::name);
+    const size_t count = std::ranges::count_if(level_.element->children,
+                                               [&](const Element& e) { return e.name == name; });
     if (count == 0 && present > 0) level_.element->attributes.push_back({name, L"none"});
     group(name).differs |= count != present;
     return count;
@@ -180,6 +189,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   std::wstring_view optional_;
   bool readable_ = true;
 };
+
+const CString kNoKey;
 
 class DwgWriter {
  public:
@@ -231,19 +242,40 @@ class DwgWriter {
   // `standard` is the object's counterpart in a default drawing, if it has one.
   Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
     Element& element = parent.children.emplace_back(
-        Element{.name = dwg::ElementName(*object.isA()), .object = object.objectId()});
-    const auto assumed =
-        standard ? Clone(*standard) : DowncastOwned<DvDbObject>(object.isA()->create());
+        Element{.name = elementName(*object.isA()), .object = object.objectId()});
+    // Objects of a class mostly say as much as the last one did.
+    size_t& fields = fieldsOfClass_[object.isA()];
+    element.attributes.reserve(fields);
+    const DvDbObject* start = standard ? standard : startOf(*object.isA());
+    const auto assumed = start ? Clone(*start) : nullptr;
     if (!assumed) {
       readable_ = false;
       return element;
     }
-    if (auto* entity = dynamic_cast<DvDbEntity*>(assumed.get())) entity->completeFor(defaults_);
     // Collecting changes nothing.
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
+    fields = std::max(fields, element.attributes.capacity());
     addOwned(element, object, standard);
     return element;
+  }
+
+  std::wstring_view elementName(const DvRxClass& kind) {
+    auto [known, isNew] = elementNames_.try_emplace(&kind);
+    if (isNew) known->second = dwg::ElementName(kind);
+    return known->second;
+  }
+
+  // What a reader makes of an element of that class before it reads any field, made once for
+  // all the objects of the class. Null for a class that cannot be made.
+  const DvDbObject* startOf(const DvRxClass& kind) {
+    auto [known, isNew] = starts_.try_emplace(&kind);
+    if (isNew) {
+      known->second = DowncastOwned<DvDbObject>(kind.create());
+      if (auto* entity = dynamic_cast<DvDbEntity*>(known->second.get()))
+        entity->completeFor(defaults_);
+    }
+    return known->second.get();
   }
 
   void addOwned(Element& element, const DvDbObject& owner, const DvDbObject* standard) {
@@ -258,7 +290,8 @@ class DwgWriter {
     for (const DvDbObjectId id : owner.ownedIds()) {
       if (owner.objectId() == modelSpace_ && Peek<DvDbEntity>(id)) continue;
       const DvDbObject& object = *dvdbPeekObject(id);
-      const CString& key = keys[id];
+      const auto keyed = keys.find(id);
+      const CString& key = keyed == keys.end() ? kNoKey : keyed->second;
       const DvDbObject* same =
           standardDictionary ? dvdbPeekObject(standardDictionary->getAt(key)) : nullptr;
       if (same && same->isA() != object.isA()) same = nullptr;
@@ -292,6 +325,9 @@ class DwgWriter {
   References references_;
   const DvDbDatabase defaults_;
   const dwg::NameIndex defaultNames_{defaults_};
+  std::unordered_map<const DvRxClass*, size_t> fieldsOfClass_;
+  std::unordered_map<const DvRxClass*, std::unique_ptr<DvDbObject>> starts_;
+  std::unordered_map<const DvRxClass*, CString> elementNames_;
   bool readable_ = true;
 };
 

@@ -163,7 +163,7 @@ class CDravBlockTool : public CDravContentTool,
   HRESULT EditBlockInSource();
   ErrorStatus RedefineBlockInCurrentDrawing();
 
-  std::unique_ptr<DvDbDatabase> source_;  // until the operation ends
+  std::shared_ptr<const DvDbDatabase> source_;  // until the operation ends
   CObjectInfo objectInfo_;
   std::optional<CSampleReference> sample_;  // until the edit ends
   bool promptsForAttributes_ = false;

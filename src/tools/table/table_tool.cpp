@@ -106,10 +106,12 @@ HRESULT CDravTableTool::Load(IXMLDOMNode* toolNode) {
   const HRESULT loaded = CDravContentTool::Load(toolNode);
   const XmlNode table = DvUt::GetChildNode(toolNode, kTableElement);
   if (FAILED(loaded) || !table) return loaded;
+  // A tool's data is replaced, never changed in place, and the tool only reads these; so they
+  // are shared with the data, and the cells of a large table are not copied for every click.
   if (const XmlNode found = DvUt::GetChildNode(table, kTableTemplateElement)) {
-    templateElement_ = found->Clone();
+    templateElement_ = found;
   } else {
-    legacyElement_ = table->Clone();
+    legacyElement_ = table;
   }
   return loaded;
 }

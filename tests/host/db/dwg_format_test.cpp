@@ -185,6 +185,22 @@ TEST(DwgFormat, DamageIsRefusedWithItsReasonAndLeavesNothingBehind) {
   EXPECT_EQ(DvDbDatabase().readDwgFile(L"absent.dwg"), eFileNotFound);
 }
 
+// The host trusts only what it wrote itself, and only as long as the file stays as it wrote it.
+TEST(DwgFormat, TemporaryDrawingThatChangedSinceTheHostWroteItIsCheckedAgain) {
+  const ScratchFolder folder;
+  const CString path = folder.Path(L"paste.dwg");
+  ASSERT_EQ(DvDbDatabase().saveAs(path, Durability::kTemporary), eOk);
+  EXPECT_EQ(DvDbDatabase().readDwgFile(path), eOk);
+
+  ASSERT_EQ(DvDbDatabase().saveAs(path, Durability::kTemporary), eOk);
+  folder.Write(L"paste.dwg",
+               "<Drawing><Block name='A'><BlockReference block='B'/></Block>"
+               "<Block name='B'><BlockReference block='A'/></Block></Drawing>");
+  DvDbDatabase database;
+  EXPECT_EQ(database.readDwgFile(path), eFileDamaged);
+  EXPECT_THAT(ToUtf8(database.readReport()), HasSubstr("contains itself"));
+}
+
 TEST(DwgFormat, ExternalReferencesCannotMultiplyADrawingWithoutBound) {
   const ScratchFolder folder;
   const auto write = [&](std::wstring_view name, const std::string& blocks) {

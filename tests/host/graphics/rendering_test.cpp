@@ -79,6 +79,28 @@ TEST(Rendering, GradientFollowsItsShadingAndSparesHoles) {
   EXPECT_EQ(image.at(3, 3).rgb, kRgbBlack);
 }
 
+// Lines of one pen are stroked together, yet what is drawn later still covers them.
+TEST(Rendering, LaterEntitiesCoverEarlierOnes) {
+  struct Filled : DvDbPoint {
+    void worldDraw(DvGiWorldDraw& draw) const override {
+      const DvGePoint3dArray left[] = {{{0, 0}, {4, 0}, {4, 8}, {0, 8}}};
+      draw.setColor(DvCmColor::fromRgb(kBlue));
+      draw.fill(left);
+    }
+  } const filled;
+  const auto database = DrawingFrom(R"(
+    <Line start="0,4.5" end="8,4.5" color="red"/> <Line start="0,6.5" end="8,6.5" color="red"/>
+    <Line start="3.5,0" end="3.5,8" color="green"/>)");
+  const DvDbObjectIdArray lines = ModelSpaceIds(*database);
+  const HvImage image = Render({Peek<DvDbEntity>(lines[0]), Peek<DvDbEntity>(lines[1]), &filled,
+                                Peek<DvDbEntity>(lines[2])});
+  EXPECT_EQ(image.at(1, 3).rgb, kBlue);
+  EXPECT_EQ(image.at(1, 1).rgb, kBlue);
+  EXPECT_EQ(image.at(6, 3).rgb, kRed);
+  EXPECT_EQ(image.at(6, 1).rgb, kRed);
+  EXPECT_EQ(image.at(3, 2).rgb, kGreen);
+}
+
 TEST(Rendering, AnyGeometryPlots) {
   for (const char* body :
        {"", "<Point/>", "<Line end='1e-320,0'/>", "<Circle radius='1.7e308'/>",
