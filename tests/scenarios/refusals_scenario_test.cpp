@@ -29,6 +29,11 @@ const Refusal kRefusals[] = {
      "palette p.dtc\ndrop huge.png\nclick huge 0,0",
      "could not be inserted. The picture is 16000 by 16000 pixels, and at most 16384 a side and "
      "67108864 in all can be held."},
+    {"a whole drawing that holds a block of its own name",
+     "echo \"<Drawing><Block name='Chair'><Line end='1,0'/></Block>"
+     "<BlockReference block='Chair'/></Drawing>\" >chair.dwg",
+     "", "palette p.dtc\ndrop chair.dwg\nnew\nclick chair 0,0",
+     "chair.dwg\" cannot be inserted whole as block \"chair\": it holds a block of that name"},
     {"a tool picture that cannot be made", "", "TMPDIR=/sys",
      "palette p.dtc\ndrop tree.dwg\nmenu tree Update Tool Image",
      "No picture of the tool could be made: Access is denied."},
