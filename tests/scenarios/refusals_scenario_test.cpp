@@ -24,7 +24,7 @@ const Refusal kRefusals[] = {
      "pipe.png\" could not be read: It is a device or a pipe, not a file."},
     {"an image that is a device", "", "",
      "palette p.dtc\ndrop house.png\nset house SourceFile=/dev/null\nclick house 0,0",
-     "could not be inserted. It is a device or a pipe, not a file."},
+     "/dev/null\" could not be read: It is a device or a pipe, not a file."},
     {"a picture too large to hold", kHugePicture, "",
      "palette p.dtc\ndrop huge.png\nclick huge 0,0",
      "could not be inserted. The picture is 16000 by 16000 pixels, and at most 16384 a side and "
@@ -37,6 +37,9 @@ const Refusal kRefusals[] = {
     {"a tool picture that cannot be made", "", "TMPDIR=/sys",
      "palette p.dtc\ndrop tree.dwg\nmenu tree Update Tool Image",
      "No picture of the tool could be made: Access is denied."},
+    {"an images folder that leads outside the palette's folder", "ln -s .. Images", "",
+     "palette p.dtc\ndrop house.png\nsave-palette",
+     "Images\\house32.PNG: the folder Images leads outside the palette's folder"},
     {"a macro of an unknown command", "", "",
      "palette p.dtc\ndrop-button B \"^C^C_CIRLCE \\3\"\nclick B 0,0",
      "Command: _CIRLCE \\3\nUnknown command \"CIRLCE\".\n"},
