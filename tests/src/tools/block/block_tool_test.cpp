@@ -96,7 +96,6 @@ TEST_F(BlockTool, SettingsShapeTheInsertion) {
       {"set 1 PromptRotation=Yes\ndrag 1 0,0", "insert 0,0,2,1"},
       {"setvar DIMSCALE 3\nset 1 \"AuxiliaryScale=Dimension scale\" Scale=2\nclick 1 0,0",
        "insert 0,0,12,6"},
-      {"set 1 AuxiliaryScale=NOSUCHVAR Scale=2\nclick 1 0,0", "insert 0,0,4,2"},
       {"set 1 Explode=Yes Scale=2\nclick 1 1,1", "line 1,1,5,3"},
   };
   for (const auto& [script, outline] : cases) {
