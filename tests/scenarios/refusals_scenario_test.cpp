@@ -19,6 +19,15 @@ const Refusal kRefusals[] = {
     {"an external reference to the drawing itself",
      "echo \"<Drawing><Block name='Self' path='b.dwg'/></Drawing>\" >b.dwg", "", "open b.dwg",
      "the external reference b.dwg cannot be read: It is this drawing itself", 0},
+    {"an external reference whose block contains itself",
+     "echo \"<Drawing><Block name='Site' path='site.dwg'/></Drawing>\" >b.dwg && echo \"<Drawing>"
+     "<Block name='Loop'><BlockReference block='Loop'/></Block></Drawing>\" >site.dwg",
+     "", "open b.dwg", "the external reference site.dwg cannot be read: a block contains itself",
+     0},
+    {"an external reference placed in its own drawing", "", "",
+     "palette p.dtc\ndrop tree.dwg\nset tree \"InsertAs=External reference\"\nopen tree.dwg\n"
+     "click tree 0,0",
+     "tree.dwg\" could not be inserted. It is this drawing itself."},
     {"an image that is a pipe", "mkfifo pipe.png", "",
      "palette p.dtc\ndrop house.png\nset house SourceFile=pipe.png\nclick house 0,0",
      "pipe.png\" could not be read: It is a device or a pipe, not a file."},
