@@ -67,6 +67,8 @@ const Refusal kRefusals[] = {
      "AuxiliaryScale cannot be \"Bogus\""},
     {"a system variable outside its range", "", "", "setvar INSUNITS 99",
      "setvar: INSUNITS cannot be set to \"99\""},
+    {"a size of the view that is not positive", "", "", "setvar VIEWSIZE 0",
+     "setvar: VIEWSIZE cannot be set to \"0\""},
     {"a tool name that several tools share", "", "",
      "palette p.dtc\nadd mleader Multileader\nadd mleader Multileader\nset Multileader Scale=3",
      "several tools are called \"Multileader\"; name one by its number: 1, 2"},
