@@ -229,7 +229,9 @@ TEST_F(BlockTool, PasteDrawingHeldByAnotherProgramRefusesTheRun) {
   const TemporaryFile file(PathAppendW(GetTempPathW(), kPasteDrawingName));
   WriteWholeFile(file.Path(), "<Drawing><Circle radius='1'/></Drawing>");
   const FileHandle holder = CreateFileW(file.Path(), GENERIC_READ, FILE_SHARE_READ);
-  EXPECT_THAT(RunFailing("click Plate 0,0"), StartsWith("(beep)"));
+  EXPECT_THAT(RunFailing("click Plate 0,0"),
+              AllOf(StartsWith("(beep)"),
+                    HasSubstr("wkclpdata.dwg\" could not be written: The file is in use.")));
   EXPECT_THAT(Outline(Drawing()), IsEmpty());
 }
 
