@@ -109,7 +109,8 @@ int main(int count, char** arguments) {
   AddDrops();
   AddSeed("pattern",
           ReadWholeFile(PathAppendW(DvUt::GetExecutablePath(), L"Support/drav.pat")).value());
-  for (const CString& file : FindFilesW(L".").value()) {
+  const CStringArray files = FindFilesW(L".").value();
+  for (const CString& file : files) {
     if (PathFindExtensionW(file) == L".dwg") AddSeed("dwg", ReadWholeFile(file).value());
     AddSeed("path", ToUtf8(Format(L"%s\nD:\\%s", file, file)));
   }

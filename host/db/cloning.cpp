@@ -153,11 +153,11 @@ namespace {
 std::optional<CString> ReloadXref(DvDbDatabase& database, const DvDbBlockTableRecord& block) {
   const CString file = FileOf(block);
   if (file.IsEmpty()) return SystemErrorText(ERROR_FILE_NOT_FOUND);
-  if (IsSameFile(file, database.getFilename())) return CString(L"It is this drawing itself");
+  if (IsSameFile(file, database.getFilename())) return CString(kXrefIsThisDrawing);
   DvDbDatabase source(DvDbDatabase::kEmpty);
   if (source.readFile(file) != eOk) return source.readReport();
   const ErrorStatus status = LoadXref(database, block.name(), source).status();
-  if (status == eSelfReference) return CString(L"A block in it would contain itself");
+  if (status == eSelfReference) return CString(kXrefContainsItself);
   if (status != eOk) return CString(L"Its content cannot be copied into this drawing");
   return std::nullopt;
 }

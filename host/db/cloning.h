@@ -17,9 +17,14 @@ CopiedEntities CopyEntities(std::span<const DvDbObjectId> entities, DvDbObjectId
                             const DvGeMatrix3d& transform = {});
 
 // Makes a block an external reference to the file from which `source` was read. The records that
-// come with it are named "block|record". eDuplicateKey when the name is that of another block.
+// come with it are named "block|record". eDuplicateKey when the name is that of another block;
+// eSelfReference when the file is the target's own, or when a block of it would contain itself.
 ErrorStatus dvdbAttachXref(DvDbObjectId& block, DvDbDatabase& target, std::wstring_view name,
                            const DvDbDatabase& source, bool overlaid);
+
+// Why an external reference gives no content, for each way in which it would contain itself.
+inline constexpr std::wstring_view kXrefIsThisDrawing = L"It is this drawing itself";
+inline constexpr std::wstring_view kXrefContainsItself = L"A block in it would contain itself";
 
 struct DvDbMissingXref {
   CString path;

@@ -102,11 +102,13 @@ constexpr DrawingVariable kDrawingVariables[] = {
      }},
 };
 
-// A setting of the editor. A whole number outside its range is refused.
+// A setting of the editor. A whole number outside its range is refused, and so is a size or a
+// scale that is not positive.
 struct EditorVariable {
   resbuf value;
   int least = INT16_MIN;
   int most = INT16_MAX;
+  bool positive = false;
 };
 
 using EditorVariables = std::map<CString, EditorVariable, LessNoCase>;
@@ -128,14 +130,14 @@ EditorVariables StartingValues() {
       {L"GFSHIFT", {ShortValue(0), 0, 1}},
       {L"HPANG", {RealValue(0)}},
       {L"HPDOUBLE", {ShortValue(0), 0, 1}},
-      {L"HPSCALE", {RealValue(1)}},
-      {L"HPSPACE", {RealValue(1)}},
+      {L"HPSCALE", {.value = RealValue(1), .positive = true}},
+      {L"HPSPACE", {.value = RealValue(1), .positive = true}},
       {L"INSUNITSDEFSOURCE", {ShortValue(0), 0, kUnitsLast}},
       {L"INSUNITSDEFTARGET", {ShortValue(0), 0, kUnitsLast}},
       {L"OSMODE", {ShortValue(37), 0, kAllObjectSnaps}},
       {L"PROXYWEBSEARCH", {ShortValue(1), 0, 1}},
       {L"SDI", {ShortValue(0), 0, kLastDocumentMode}},
-      {L"VIEWSIZE", {RealValue(200)}},
+      {L"VIEWSIZE", {.value = RealValue(200), .positive = true}},
   };
 }
 
@@ -169,6 +171,9 @@ bool dvedSetVar(std::wstring_view name, const resbuf& value) {
   EditorVariable& variable = Editor().find(name)->second;
   if (const auto* number = value.get<int16_t>();
       number && (*number < variable.least || *number > variable.most)) {
+    return false;
+  }
+  if (const auto* real = value.get<double>(); real && variable.positive && !(*real > 0)) {
     return false;
   }
   variable.value.resval = value.resval;

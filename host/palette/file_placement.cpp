@@ -5,6 +5,7 @@
 #include "host/db/dictionary.h"
 #include "host/imaging/raster_image.h"
 #include "host/palette/placement.h"
+#include "platform/files/file.h"
 #include "platform/last_error.h"
 #include "platform/text/format.h"
 
@@ -24,8 +25,9 @@ CommandOutcome PlaceXref(const Descriptor& descriptor, DvDbDatabase& target) {
     case eOk:
       break;
     case eSelfReference:
-      return FailPlacement(path,
-                           L"It is this drawing itself, or a block in it would contain itself.");
+      return FailPlacement(
+          path, Format(L"%s.", IsSameFile(path, target.getFilename()) ? kXrefIsThisDrawing
+                                                                      : kXrefContainsItself));
     case eDuplicateKey:
       return FailPlacement(path, L"Its name is that of another block.");
     default:

@@ -10,6 +10,7 @@
 
 #include "platform/files/native_file.h"
 #include "platform/files/path.h"
+#include "platform/last_error.h"
 #include "platform/text/encoding.h"
 
 namespace {
@@ -178,4 +179,11 @@ bool CreateDirectoryW(std::wstring_view path, CStringArray* made) {
 bool RemoveDirectoryW(std::wstring_view path) {
   const auto native = Locate(path);
   return native && (rmdir(native->c_str()) == 0 || FailWithErrno(errno, *native));
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (path_.IsEmpty()) return;
+  const SystemError error = GetLastError();
+  DeleteFileW(path_);
+  SetLastError(error);
 }

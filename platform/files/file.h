@@ -154,9 +154,8 @@ class TemporaryFile {
     std::swap(path_, other.path_);
     return *this;
   }
-  ~TemporaryFile() {
-    if (!path_.IsEmpty()) DeleteFileW(path_);
-  }
+  // Leaves GetLastError as it was, which tells why the work with the file failed.
+  ~TemporaryFile();
 
   const CString& Path() const { return path_; }
   // The file stays, and is no longer this one's.

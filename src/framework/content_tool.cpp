@@ -20,8 +20,10 @@ constexpr int kImagesPerTool = 2;
 bool IsHeldByAnotherProgram(const CString& path) {
   if (CreateFileW(path, GENERIC_WRITE, FILE_SHARE_NONE)) return false;
   const SystemError error = GetLastError();
-  return (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) &&
-         PathFileExistsW(path);
+  const bool held =
+      (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) && PathFileExistsW(path);
+  SetLastError(error);
+  return held;
 }
 
 // A lone image is shown as it is, without the margin of a rendered view.
@@ -101,6 +103,7 @@ ErrorStatus CDravContentTool::WriteTemporaryDrawing(Descriptor& descriptor, uint
   }
   if (running && IsHeldByAnotherProgram(path)) {
     MessageBeep(MB_ICONWARNING);
+    PrintMessage(FileNotWrittenMessage(path), mode & kRenderForDrag);
     return eFileInUse;
   }
   const std::unique_ptr<DvDbDatabase> content = DvTcCreateSideDatabase();

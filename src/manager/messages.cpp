@@ -26,6 +26,7 @@ constexpr std::pair<MessageCode, StringId> kMessageTexts[] = {
     {kMessageValueNotReadable, IDS_VALUE_NOT_READABLE},
     {kMessageNoMacro, IDS_COMMAND_NO_MACRO},
     {kMessageNoPicture, IDS_NO_PICTURE},
+    {kMessageDrawingHoldsName, IDS_DRAWING_HOLDS_NAME},
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ enum MessageCode : int32_t {
   kMessageTemporaryPathTooLong = 14,  // folder
   kMessageValueNotReadable = 15,      // tool, the items
   kMessageNoMacro = 16,
-  kMessageNoPicture = 17,  // the system's reason
+  kMessageNoPicture = 17,         // the system's reason
+  kMessageDrawingHoldsName = 18,  // drawing, block
 };
 
 struct ERROR_MESSAGE {

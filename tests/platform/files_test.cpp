@@ -143,6 +143,17 @@ TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
+// A picture written through a temporary file that the full disk refused must say so, not that the
+// file is gone when its removal finds nothing.
+TEST(Files, TemporaryFileThatIsGoneLeavesTheReasonOfTheFailure) {
+  const ScratchFolder folder;
+  {
+    const TemporaryFile file(L"never-written.png");
+    SetLastError(ERROR_DISK_FULL);
+  }
+  EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+}
+
 TEST(Files, FinalPathFollowsEveryLink) {
   const ScratchFolder folder;
   folder.Write(L"real/plan.dtc", "palette");

@@ -95,6 +95,10 @@ ErrorStatus CDravBlockTool::CopyDefinition(DvDbDatabase& target, bool replace, u
   if (status == eKeyNotFound) {
     const CString name = IsNamedBlock() ? BlockName() : CString(kModelSpace);
     PrintMessage({kMessageBlockNotInSource, {name, source_->getFilename()}}, mode & kRenderForDrag);
+  } else if (status == eSelfReference && !IsNamedBlock()) {
+    // Block names are compared without case, so chair.dwg that holds "Chair" meets it here.
+    PrintMessage({kMessageDrawingHoldsName, {source_->getFilename(), BlockName()}},
+                 mode & kRenderForDrag);
   }
   if (status != eOk) MessageBeep(MB_ICONHAND);
   return status;

@@ -207,7 +207,8 @@ HRESULT CDravBlockTool::get_AuxiliaryScale(BSTR* value) {
 }
 
 HRESULT CDravBlockTool::put_AuxiliaryScale(BSTR value) {
-  return SetPropertyString(DISPID_BLOCK_AUXILIARY_SCALE, DvTcStoredAuxiliaryScale(BstrView(value)));
+  const std::optional<CString> stored = DvTcStoredAuxiliaryScale(BstrView(value));
+  return stored ? SetPropertyString(DISPID_BLOCK_AUXILIARY_SCALE, *stored) : E_INVALIDARG;
 }
 
 HRESULT CDravBlockTool::put_Rotation(double value) {

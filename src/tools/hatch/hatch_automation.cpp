@@ -97,8 +97,8 @@ HRESULT CDravHatchTool::get_AuxiliaryScale(BSTR* source) {
 }
 
 HRESULT CDravHatchTool::put_AuxiliaryScale(BSTR source) {
-  return SetPropertyString(DISPID_HATCH_AUXILIARY_SCALE,
-                           DvTcStoredAuxiliaryScale(BstrView(source)));
+  const std::optional<CString> stored = DvTcStoredAuxiliaryScale(BstrView(source));
+  return stored ? SetPropertyString(DISPID_HATCH_AUXILIARY_SCALE, *stored) : E_INVALIDARG;
 }
 
 HRESULT CDravHatchTool::put_GradientName(BSTR name) {

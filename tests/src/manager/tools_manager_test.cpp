@@ -33,8 +33,8 @@ TEST_F(Manager, EachMessageCodeNamesItsTextAndEachToolClassItsOwnHiddenLayerText
     EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(kMessageLayerHidden), text) << kind;
   }
   const std::pair<int32_t, int32_t> sharedTexts[] = {
-      {2, 51},   {3, 52},   {4, 76},   {5, 34},   {6, 54},   {7, 120},  {8, 122}, {9, 157},
-      {12, 332}, {13, 333}, {14, 345}, {15, 350}, {16, 346}, {17, 348}, {99, -1}};
+      {2, 51},   {3, 52},   {4, 76},   {5, 34},   {6, 54},   {7, 120},  {8, 122},  {9, 157},
+      {12, 332}, {13, 333}, {14, 345}, {15, 350}, {16, 346}, {17, 348}, {18, 349}, {99, -1}};
   for (const auto& [code, text] : sharedTexts) {
     for (const auto& [kind, ignored] : hiddenLayerTexts) {
       EXPECT_EQ(ToolPtr(ToolNamed(kind))->GetMessageId(static_cast<MessageCode>(code)), text)

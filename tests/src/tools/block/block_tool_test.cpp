@@ -96,7 +96,6 @@ TEST_F(BlockTool, SettingsShapeTheInsertion) {
       {"set 1 PromptRotation=Yes\ndrag 1 0,0", "insert 0,0,2,1"},
       {"setvar DIMSCALE 3\nset 1 \"AuxiliaryScale=Dimension scale\" Scale=2\nclick 1 0,0",
        "insert 0,0,12,6"},
-      {"set 1 AuxiliaryScale=NOSUCHVAR Scale=2\nclick 1 0,0", "insert 0,0,4,2"},
       {"set 1 Explode=Yes Scale=2\nclick 1 1,1", "line 1,1,5,3"},
   };
   for (const auto& [script, outline] : cases) {
@@ -230,7 +229,9 @@ TEST_F(BlockTool, PasteDrawingHeldByAnotherProgramRefusesTheRun) {
   const TemporaryFile file(PathAppendW(GetTempPathW(), kPasteDrawingName));
   WriteWholeFile(file.Path(), "<Drawing><Circle radius='1'/></Drawing>");
   const FileHandle holder = CreateFileW(file.Path(), GENERIC_READ, FILE_SHARE_READ);
-  EXPECT_THAT(RunFailing("click Plate 0,0"), StartsWith("(beep)"));
+  EXPECT_THAT(RunFailing("click Plate 0,0"),
+              AllOf(StartsWith("(beep)"),
+                    HasSubstr("wkclpdata.dwg\" could not be written: The file is in use.")));
   EXPECT_THAT(Outline(Drawing()), IsEmpty());
 }
 

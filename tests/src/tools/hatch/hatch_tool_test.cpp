@@ -184,13 +184,15 @@ TEST_F(HatchTool, SampleInTheViewIsTheSameSizeWithAndWithoutAViewport) {
 TEST_F(HatchTool, AuxiliaryScaleMultipliesOnlyByANumberOtherThanZero) {
   const std::pair<std::string, std::string> cases[] = {
       {"CELTSCALE", "6"}, {"OSMODE", "74"}, {"BLOCKEDITOR", "2"}, {"CLAYER", "2"}, {"NOSUCH", "2"}};
-  AddPattern(L"T", "SLANT", Element("Scale", "2"));
+  // A source that gives no factor is refused when it is set, but one saved elsewhere still loads.
   for (const auto& [source, scale] : cases) {
-    EXPECT_THAT(
-        Run("new\nsetvar CELTSCALE 3\nset T AuxiliaryScale=" + source + "\nclick T 0,0 9,9\nlist"),
-        HasSubstr(" scale=" + scale + " "))
+    AddPattern(FromUtf8(source).View(), "SLANT",
+               Element("Scale", "2") + Element("AuxiliaryScale", source));
+    EXPECT_THAT(Run("new\nsetvar CELTSCALE 3\nclick " + source + " 0,0 9,9\nlist"),
+                HasSubstr(" scale=" + scale + " "))
         << source;
   }
+  AddPattern(L"T", "SLANT", Element("Scale", "2"));
   dvDocManagerPtr()->addDocument(DrawingFrom(
       "<Dictionary entry='DRAV_LAYOUT'><Layout entry='Model' denominator='4'/></Dictionary>"));
   EXPECT_THAT(Run("set T AuxiliaryScale=plotscale\nclick T 0,0 9,9\nlist"),
