@@ -79,4 +79,41 @@ TEST_F(Scenario, SaveAsRootKeepsTheOwnerOfTheFile) {
   EXPECT_EQ(images.st_uid, kNobody);
 }
 
+// A member of a group saves the group's files: they become the saver's, who may not give them
+// away, but keep their group and mode, so the others of the group can still change them.
+TEST_F(Scenario, SaveByAMemberOfTheGroupKeepsTheGroupAndModeOfTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make the users and the group of this";
+  constexpr uid_t kOwner = 65534, kSaver = 65533;
+  constexpr gid_t kGroup = 65534;
+  constexpr mode_t kMode = 0664;
+  fs::create_directory("group");
+  Drav(
+      "palette group/p.dtc\nadd command Ring\nsave-palette\nopen furniture.dwg\nsave "
+      "group/plan.dwg");
+  const std::vector<std::string> files = {"group/p.dtc", "group/plan.dwg"};
+  for (const std::string& file : files) {
+    ASSERT_EQ(chown(file.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(chmod(file.c_str(), kMode), 0);
+  }
+  ASSERT_EQ(chown("group", kOwner, kGroup), 0);
+  ASSERT_EQ(chmod("group", 0775), 0);
+  fs::permissions(folder_.Native(), fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::add);
+  folder_.Write(L"script.drav",
+                "palette group/p.dtc\nadd command Dot\nsave-palette\nopen group/plan.dwg\n"
+                "save group/plan.dwg");
+  const ProcessResult result =
+      Shell("setpriv --reuid=" + std::to_string(kSaver) + " --regid=" + std::to_string(kSaver) +
+            " --groups=" + std::to_string(kGroup) + " '" + (BuildFolder() / "drav").string() +
+            "' script.drav");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  for (const std::string& file : files) {
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kSaver) << file;
+    EXPECT_EQ(status.st_gid, kGroup) << file;
+    EXPECT_EQ(status.st_mode & 07777, kMode) << file;
+  }
+}
+
 }  // namespace
