@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <mutex>
 
 #include "host/catalog/catalog_manager.h"
 #include "host/util/utilities.h"
@@ -206,8 +205,6 @@ std::optional<DvTcImageList::FileNames> DvTcCatalogItem::FilesNamedByFile(const 
     DvTcImageList::FileNames files;
   };
   static std::map<CString, Named> known;
-  static std::mutex guard;
-  const std::scoped_lock lock(guard);
   const std::optional<FileVersion> now = GetFileVersion(path);
   if (!now) return std::nullopt;
   if (const auto found = known.find(path); found != known.end() && found->second.version == now)

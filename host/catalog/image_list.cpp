@@ -25,6 +25,18 @@ bool LiesInside(std::wstring_view folder, std::wstring_view path) {
   return PathIsInsideW(GetFinalPathNameW(path), GetFinalPathNameW(folder));
 }
 
+// One spelling for each file beside the catalog, so that the names of two palettes can be compared:
+// a palette written by hand or elsewhere may part its folders with slashes, or with more than one.
+CString SpellingOf(const CString& file) {
+  CString spelling;
+  for (const std::wstring_view name : PathComponents(file)) {
+    if (name == L".") continue;
+    if (!spelling.IsEmpty()) spelling += L'\\';
+    spelling += name;
+  }
+  return spelling;
+}
+
 // Puts the content into a file of a new name beside the catalog, and answers that name.
 std::optional<CString> WriteNewFile(std::wstring_view folder, const CString& file,
                                     std::string_view content, DvTcImageList::FileNames& taken,
@@ -171,7 +183,7 @@ void DvTcImageList::EndSave(bool saved, std::wstring_view folder) {
 void DvTcImageList::CollectFiles(const IXMLDOMNode& item, FileNames& files) {
   for (const XmlNode& element : DvUt::GetChildNodes(&item, kImageElement)) {
     const DVTC_IMAGE_INFO info = ReadImageInfo(element);
-    if (IsFileBesideCatalog(info)) files.insert(info.File());
+    if (IsFileBesideCatalog(info)) files.insert(SpellingOf(info.File()));
   }
 }
 

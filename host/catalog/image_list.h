@@ -73,7 +73,8 @@ class DvTcImageList {
   bool WriteFiles(std::wstring_view folder, FileNames& taken, MadeFiles& written, CString& refusal);
   void WriteElements(IXMLDOMNode& item) const;
   void EndSave(bool saved, std::wstring_view folder);
-  // The files beside the catalog that an item's elements name, as it was last read or written.
+  // The files beside the catalog that an item's elements name, as it was last read or written, each
+  // spelt with backslashes between its folders.
   static void CollectFiles(const IXMLDOMNode& item, FileNames& files);
   // Files that a catalog in `folder` no longer names. A link among them goes, not what it leads to.
   static void RemoveFiles(std::wstring_view folder, const FileNames& files);

@@ -27,13 +27,14 @@ std::optional<CString> AbsoluteFolderOf(const char* variable) {
 
 }  // namespace
 
+// Spelt as every other path of the host, so that the paths that tools keep of it read alike.
 CString DvDbHostApplicationServices::roamableRootFolder() const {
   const char* profile = std::getenv("DRAV_PROFILE");
   if (profile && *profile) return GetFullPathNameW(FromUtf8(profile));
   if (const std::optional<CString> data = AbsoluteFolderOf("XDG_DATA_HOME"))
-    return PathAppendW(*data, kUserFolderName);
+    return GetFullPathNameW(PathAppendW(*data, kUserFolderName));
   if (const std::optional<CString> home = AbsoluteFolderOf("HOME"))
-    return PathAppendW(PathAppendW(*home, L".local/share"), kUserFolderName);
+    return GetFullPathNameW(PathAppendW(PathAppendW(*home, L".local/share"), kUserFolderName));
   // With no home at all, the files stay beside the host.
   return DvUt::GetExecutablePath();
 }

@@ -32,17 +32,21 @@ bool Flush(const FileHandle& file) {
   return Uninterrupted([&] { return fsync(file.Descriptor()); }) == 0;
 }
 
-// The new file takes the old one's owner where the saver may give it away, else at least its
-// group where the saver is a member of it, and then its mode, which a change of owner can clear.
+// The new file takes the old one's owner and group. A saver who may not give a file away keeps it
+// as theirs, but still gives it the old group where they are a member of that group. The mode
+// comes last, as a change of owner can clear it.
 bool TakeOwnerAndMode(const FileHandle& draft, const struct stat& old) {
   struct stat status {};
   if (fstat(draft.Descriptor(), &status) != 0) return false;
-  const auto giveTo = [&](uid_t owner) {
-    return Uninterrupted([&] { return fchown(draft.Descriptor(), owner, old.st_gid); }) == 0;
+  const auto giveTo = [&](uid_t owner, gid_t group) {
+    return Uninterrupted([&] { return fchown(draft.Descriptor(), owner, group); }) == 0;
   };
-  if ((status.st_uid != old.st_uid || status.st_gid != old.st_gid) && !giveTo(old.st_uid) &&
-      (errno != EPERM || !giveTo(-1)) && errno != EPERM)
-    return false;
+  constexpr uid_t kSameOwner = -1;
+  const bool ownedAsBefore = status.st_uid == old.st_uid && status.st_gid == old.st_gid;
+  if (!ownedAsBefore && !giveTo(old.st_uid, old.st_gid)) {
+    if (errno != EPERM) return false;
+    if (!giveTo(kSameOwner, old.st_gid) && errno != EPERM) return false;
+  }
   return Uninterrupted([&] { return fchmod(draft.Descriptor(), old.st_mode & 07777); }) == 0;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/loopback_server.h"
 #include "tests/support/scenario.h"
 
@@ -61,12 +63,16 @@ TEST_F(Download, DownloadsLiveInTheUsersDataFolder) {
       {"DRAV_PROFILE='" + home + "/profile'", home + "/profile"},
   };
   for (const auto& [environment, folder] : cases) {
-    folder_.Write(L"script.drav", "drop " + server_.Url() + "/Beam.dwg");
+    folder_.Write(L"script.drav", "drop " + server_.Url() + "/Beam.dwg\nprops 1");
     const ProcessResult result =
         Shell(environment + " '" + (BuildFolder() / "drav").string() + "' script.drav");
     EXPECT_EQ(result.status, 0) << environment << result.errors;
-    EXPECT_TRUE(std::filesystem::exists(folder + "/Support/ToolPaletteDownloads/Beam.dwg"))
-        << environment;
+    const std::string downloaded = folder + "/Support/ToolPaletteDownloads/Beam.dwg";
+    EXPECT_TRUE(std::filesystem::exists(downloaded)) << environment;
+    // The tool keeps the path as the host spells every other.
+    std::string spelt = "C:" + downloaded;
+    std::ranges::replace(spelt, '/', '\\');
+    EXPECT_THAT(result.out, HasSubstr("SourceFile = " + spelt + "\n")) << environment;
   }
 }
 

@@ -49,6 +49,23 @@ TEST_F(Scenario, PalettesSavedAtOnceInOneFolderEachShowTheirOwnPicture) {
   }
 }
 
+void GiveAway(const std::vector<std::string>& files, uid_t owner, gid_t group, mode_t mode) {
+  for (const std::string& file : files) {
+    ASSERT_EQ(chown(file.c_str(), owner, group), 0) << file;
+    ASSERT_EQ(chmod(file.c_str(), mode), 0) << file;
+  }
+}
+
+void ExpectOwned(const std::vector<std::string>& files, uid_t owner, gid_t group, mode_t mode) {
+  for (const std::string& file : files) {
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0) << file;
+    EXPECT_EQ(status.st_uid, owner) << file;
+    EXPECT_EQ(status.st_gid, group) << file;
+    EXPECT_EQ(status.st_mode & 07777, mode) << file;
+  }
+}
+
 // Root saves the files of another user: they stay that user's, with their group and mode.
 TEST_F(Scenario, SaveAsRootKeepsTheOwnerOfTheFile) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
@@ -59,24 +76,42 @@ TEST_F(Scenario, SaveAsRootKeepsTheOwnerOfTheFile) {
       "palette user/p.dtc\nadd command Ring\nsave-palette\nopen furniture.dwg\n"
       "save user/plan.dwg\nplot user/plan.png");
   const std::vector<std::string> files = {"user", "user/p.dtc", "user/plan.dwg", "user/plan.png"};
-  for (const std::string& file : files) {
-    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(chmod(file.c_str(), kMode), 0);
-  }
+  GiveAway(files, kNobody, kNobody, kMode);
   // The palette's first picture, and so its folder of pictures, are made now.
   Drav(
       "palette user/p.dtc\ndrop house.png\nsave-palette\nopen user/plan.dwg\n"
       "save user/plan.dwg\nplot user/plan.png");
-  for (const std::string& file : files) {
-    struct stat status {};
-    ASSERT_EQ(stat(file.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kNobody) << file;
-    EXPECT_EQ(status.st_gid, kNobody) << file;
-    EXPECT_EQ(status.st_mode & 07777, kMode) << file;
-  }
+  ExpectOwned(files, kNobody, kNobody, kMode);
   struct stat images {};
   ASSERT_EQ(stat("user/Images", &images), 0);
   EXPECT_EQ(images.st_uid, kNobody);
+}
+
+// A member of a group saves the group's files: they become the saver's, who may not give them
+// away, but keep their group and mode, so the others of the group can still change them.
+TEST_F(Scenario, SaveByAMemberOfTheGroupKeepsTheGroupAndModeOfTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make the users and the group of this";
+  constexpr uid_t kOwner = 65534, kSaver = 65533;
+  constexpr gid_t kGroup = 65534;
+  constexpr mode_t kMode = 0664, kFolderMode = 0775;
+  fs::create_directory("group");
+  Drav(
+      "palette group/p.dtc\nadd command Ring\nsave-palette\n"
+      "open furniture.dwg\nsave group/plan.dwg");
+  const std::vector<std::string> files = {"group/p.dtc", "group/plan.dwg"};
+  GiveAway(files, kOwner, kGroup, kMode);
+  GiveAway({"group"}, kOwner, kGroup, kFolderMode);
+  fs::permissions(folder_.Native(), fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::add);
+  folder_.Write(L"script.drav",
+                "palette group/p.dtc\nadd command Dot\nsave-palette\n"
+                "open group/plan.dwg\nsave group/plan.dwg");
+  const ProcessResult result =
+      Shell("setpriv --reuid=" + std::to_string(kSaver) + " --regid=" + std::to_string(kSaver) +
+            " --groups=" + std::to_string(kGroup) + " '" + (BuildFolder() / "drav").string() +
+            "' script.drav");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  ExpectOwned(files, kSaver, kGroup, kMode);
 }
 
 }  // namespace

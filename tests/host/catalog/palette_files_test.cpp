@@ -130,6 +130,19 @@ TEST_F(PaletteFiles, SiblingThatCannotBeReadKeepsEveryPicture) {
   EXPECT_EQ(std::distance(fs::directory_iterator("pal/Images"), {}), 4);
 }
 
+// Written by hand or by another program, a sibling may spell the names of its pictures otherwise.
+TEST_F(PaletteFiles, PictureThatASiblingNamesInAnotherSpellingStays) {
+  Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
+  const std::vector<fs::path> before = ImagesNamedBy("pal/p.dtc");
+  ASSERT_EQ(before.size(), 2U);
+  const std::string first = before[0].filename().string(), second = before[1].filename().string();
+  folder_.Write(L"pal/other.dtc", R"(<Palette><Tool name="Other"><Image file="Images/)" + first +
+                                      R"("/><Image file=".\images\\)" + second +
+                                      R"("/></Tool></Palette>)");
+  Run("set Sofa BlockName=Lamp\nsave-palette");
+  EXPECT_THAT(before, Each(testing::Truly(IsPicture)));
+}
+
 TEST_F(PaletteFiles, PaletteChangedByAnotherSinceItWasOpenedIsNotOverwritten) {
   Run("open parts.dwg\ndrop-entities 1\nsave-palette pal/p.dtc");
   // Another program writes it anew, as a save does, with the same content.
