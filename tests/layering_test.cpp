@@ -58,7 +58,7 @@ TEST(Layering, PluginReadsXmlValuesOnlyThroughItsOwnReaders) {
   const std::regex numberReader(
       R"(\b(GetAttributeValue|GetChildNodeValue|FromXmlText)\b|)"
       R"(\b(LeadingInt(64)?|LeadingDouble|ParseInt|ParseDouble|from_chars|sto(i|l|ll|ul|ull|f|d|ld)|)"
-      R"(wcsto\w+|strto\w+|_?w?ato[fil]|s?w?scanf)\s*[(<])");
+      R"(wcsto\w+|strto\w+|_?w?ato[fil]|s?w?scanf|VariantChangeType)\s*[(<])");
   // Lists of numbers that the plug-in's own tables and resources spell, not a palette.
   const std::pair<std::string_view, std::string_view> ownLists[] = {
       {"src/property/prop_predefined.cpp", "LeadingInt(text)"},
