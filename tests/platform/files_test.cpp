@@ -143,6 +143,17 @@ TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
+// A disk that takes nothing and gives no reason would be asked for ever.
+TEST(Files, WriteThatMovesNothingFailsTheNewFile) {
+  const ScratchFolder folder;
+  constexpr int kWrite = 2;  // after the open
+  const FileFault fault(kWrite, {folder.Native()}, FileFault::kMovesNothing);
+  EXPECT_FALSE(WriteNewFileW(L"Beam.dwg", "content"));
+  EXPECT_THAT(fault.Victim(), testing::StartsWith("write "));
+  EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
+  EXPECT_TRUE(Listing().empty());
+}
+
 TEST(Files, FinalPathFollowsEveryLink) {
   const ScratchFolder folder;
   folder.Write(L"real/plan.dtc", "palette");
