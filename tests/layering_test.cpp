@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -48,19 +49,33 @@ TEST(Layering, EveryFolderIncludesOnlyThoseBelowIt) {
 }
 
 // The host's readers take any text as some number: "nan", or 70000 as a short. The plug-in reads
-// every value of XML through its own readers, which take what the host would bend as unreadable.
+// every value of XML through its own readers, which take what the host would bend as unreadable;
+// so nothing else in it turns text into a number, neither the host's readers nor those of the
+// platform or the language.
 TEST(Layering, PluginReadsXmlValuesOnlyThroughItsOwnReaders) {
   const std::filesystem::path root = SOURCE_FOLDER;
   const std::filesystem::path readers = root / "src/manager/tool_utils.h";
-  const std::regex hostReader(R"(\b(GetAttributeValue|GetChildNodeValue|FromXmlText)\b)");
+  const std::regex numberReader(
+      R"(\b(GetAttributeValue|GetChildNodeValue|FromXmlText)\b|)"
+      R"(\b(LeadingInt(64)?|LeadingDouble|ParseInt|ParseDouble|from_chars|sto(i|l|ll|ul|ull|f|d|ld)|)"
+      R"(wcsto\w+|strto\w+|_?w?ato[fil]|s?w?scanf|VariantChangeType)\s*[(<])");
+  // Lists of numbers that the plug-in's own tables and resources spell, not a palette.
+  const std::pair<std::string_view, std::string_view> ownLists[] = {
+      {"src/property/prop_predefined.cpp", "LeadingInt(text)"},
+      {"src/tools/author/author_element.cpp", "LeadingInt(count)"},
+  };
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
     if (!entry.is_regular_file() || entry.path() == readers) continue;
+    const std::string file = entry.path().lexically_relative(root);
     std::ifstream text(entry.path());
     int number = 0;
     for (std::string line; std::getline(text, line);) {
       ++number;
-      EXPECT_FALSE(std::regex_search(line, hostReader))
-          << entry.path().lexically_relative(root).string() << ":" << number << ": " << line;
+      const bool ownList = std::ranges::any_of(ownLists, [&](const auto& allowed) {
+        return file == allowed.first && line.find(allowed.second) != line.npos;
+      });
+      EXPECT_TRUE(ownList || !std::regex_search(line, numberReader))
+          << file << ":" << number << ": " << line;
     }
   }
 }

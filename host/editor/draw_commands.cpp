@@ -50,6 +50,11 @@ CommandOutcome DrawEllipse(DvEdInput& input) {
   const auto other = points.size() < 2 ? std::nullopt : input.getDistance(L"Other axis", points[0]);
   if (!other) return kCancelled;
   DvGeVector3d axis = points[1] - points[0];
+  // An upright axis would draw as no ellipse, and turning it a quarter as none at all.
+  if (axis.length() > 0 && axis.lengthInPlan() == 0) {
+    dvutPrintf(L"The end of the axis must differ from the centre in plan.\n");
+    return kFailed;
+  }
   double ratio = *other / axis.length();
   if (ratio <= 0 || !std::isfinite(ratio)) {
     dvutPrintf(L"Both axes must be longer than zero.\n");

@@ -15,6 +15,8 @@ struct DvGeVector3d {
   static DvGeVector3d atAngle(double angle) { return {std::cos(angle), std::sin(angle)}; }
 
   double length() const { return std::hypot(x, y, z); }
+  // As seen from above: without its Z.
+  double lengthInPlan() const { return std::hypot(x, y); }
   // The angle in the XY plane, from 0 up to a full turn.
   double angle() const;
   // The zero vector stays as it is.

@@ -10,9 +10,10 @@ namespace {
 const DvEdCommand kSectionPlane(L"SECTIONPLANE", [](DvEdInput& input) {
   const DvGePoint3dArray ends = input.getPoints(2);
   if (ends.size() < 2) return CommandOutcome::kCancelled;
-  // Two equal points give the plane no direction.
-  if (ends[0] == ends[1]) {
-    dvutPrintf(L"The two points of a section plane must differ.\n");
+  // The plane stands upright on the line between the points, so two points that meet in plan,
+  // even at different heights, give it no direction.
+  if ((ends[1] - ends[0]).lengthInPlan() == 0) {
+    dvutPrintf(L"The two points of a section plane must differ in plan.\n");
     return CommandOutcome::kFailed;
   }
   auto section = std::make_unique<DvDbSection>(ends[0], ends[1]);

@@ -143,7 +143,7 @@ TEST(Files, NewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
-// A picture written through a temporary file that the full disk refused must say so, not that the
+// A file written through a temporary file that the full disk refused must say so, not that the
 // file is gone when its removal finds nothing.
 TEST(Files, TemporaryFileThatIsGoneLeavesTheReasonOfTheFailure) {
   const ScratchFolder folder;
@@ -152,6 +152,17 @@ TEST(Files, TemporaryFileThatIsGoneLeavesTheReasonOfTheFailure) {
     SetLastError(ERROR_DISK_FULL);
   }
   EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+}
+
+// A disk that takes nothing and gives no reason would be asked for ever.
+TEST(Files, WriteThatMovesNothingFailsTheNewFile) {
+  const ScratchFolder folder;
+  constexpr int kWrite = 2;  // after the open
+  const FileFault fault(kWrite, {folder.Native()}, FileFault::kMovesNothing);
+  EXPECT_FALSE(WriteNewFileW(L"Beam.dwg", "content"));
+  EXPECT_THAT(fault.Victim(), testing::StartsWith("write "));
+  EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
+  EXPECT_TRUE(Listing().empty());
 }
 
 TEST(Files, FinalPathFollowsEveryLink) {

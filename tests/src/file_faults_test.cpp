@@ -263,7 +263,8 @@ TEST_P(SharedFiles, SaveKeepsEveryPictureThatAPaletteOfTheFolderNames) {
     EXPECT_GT(FailEachOperation(preparation, "save-palette", Retry::kYes, GetParam().share), 0);
     return;
   }
-  for (int operation = 0;; ++operation) {
+  int operation = 0;
+  for (;; ++operation) {
     Trial trial(preparation, GetParam().share);
     const Outcome outcome = trial.Run("save-palette", operation);
     if (operation > 0 && outcome.victim.empty()) break;
@@ -275,6 +276,8 @@ TEST_P(SharedFiles, SaveKeepsEveryPictureThatAPaletteOfTheFolderNames) {
                   testing::HasSubstr("changed since it was opened; open it again"));
     }
   }
+  // The save finds the change by its files, so at least one of their operations was failed.
+  EXPECT_GT(operation, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, SharedFiles, testing::ValuesIn(kSharedCases),

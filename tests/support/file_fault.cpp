@@ -47,7 +47,7 @@ namespace {
 template <auto Ours, class File, class... Rest>
 auto Intercept(const char* call, File file, Rest... rest) {
   static const auto next = reinterpret_cast<decltype(Ours)>(dlsym(RTLD_NEXT, call));
-  return FileFault::Strikes(call, file) ? -1 : next(file, rest...);
+  return FileFault::Strikes(call, file) ? FileFault::Answer() : next(file, rest...);
 }
 
 }  // namespace

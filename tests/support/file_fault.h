@@ -10,6 +10,9 @@
 
 class FileFault {
  public:
+  // As the error of a read or a write: the call answers that it moved nothing, and sets no reason.
+  static constexpr int kMovesNothing = 0;
+
   // While it lives, the `ordinal`th operation of this thread on a file in one of the folders fails,
   // with `error` as the C library's reason.
   FileFault(int ordinal, std::vector<std::filesystem::path> folders, int error = EIO);
@@ -23,6 +26,8 @@ class FileFault {
   // For the intercepted calls: counts one, and sets errno when it is the one to fail.
   static bool Strikes(const char* call, const char* path);
   static bool Strikes(const char* call, int descriptor);
+  // What the call that failed answers.
+  static int Answer() { return armed_->error_ == kMovesNothing ? 0 : -1; }
 
  private:
   static thread_local FileFault* armed_;

@@ -172,7 +172,11 @@ class DxfReader {
     }
     CString version, codePage;
     for (const DxfRecord& variable : variables) {
-      const auto number = [&] { return static_cast<int16_t>(variable.integer(kFlags)); };
+      // A number beyond a short is none of the settings, and must not wrap round into one.
+      const auto number = [&] {
+        const int32_t value = variable.integer(kFlags);
+        return std::in_range<int16_t>(value) ? static_cast<int16_t>(value) : int16_t{-1};
+      };
       if (variable.type() == L"$INSUNITS") database_.setInsunits(number());
       if (variable.type() == L"$MEASUREMENT") database_.setMeasurement(number());
       if (variable.type() == L"$INSBASE") database_.setInsbase(variable.point(kPoint));

@@ -89,6 +89,20 @@ TEST(DxfReader, BlocksKeepTheirUnitsAndDashesTheirTextsAndShapes) {
   EXPECT_THAT(text, testing::ContainsRegex(R"(<Block name="Nut"( origin="[^"]*")?>)"));
 }
 
+// 65541 and 65537 would be 5 and 1 if they were cut to a short.
+TEST(DxfReader, SettingBeyondAShortKeepsTheDefault) {
+  const ScratchFolder folder;
+  DvDbDatabase database(DvDbDatabase::kEmpty);
+  ASSERT_EQ(database.readFile(folder.Write(
+                L"a.dxf", Dxf("0 SECTION 2 HEADER 9 $INSUNITS 70 65541 9 $MEASUREMENT 70 65537 "
+                              "0 ENDSEC 0 EOF",
+                              "\n"))),
+            eOk);
+  const std::string text = DrawingText(database);
+  EXPECT_THAT(text, testing::Not(HasSubstr(R"(insunits="5")")));
+  EXPECT_THAT(text, testing::Not(HasSubstr(R"(measurement="1")")));
+}
+
 TEST(DxfReader, FileThatIsCutShortAnywhereIsRefused) {
   const ScratchFolder folder;
   const std::string text = Dxf(kSample);

@@ -30,6 +30,9 @@ TEST(DrawCommands, CurvesAreMadeOfTheirDefiningPoints) {
   EXPECT_EQ(dvedRunMacro(L"POINT 1,2 PLINE 0,0 1,0 1,2;;ARC 0,0 2,0 0,9 ELLIPSE 0,0 4,0 1"),
             CommandOutcome::kDone);
   EXPECT_EQ(dvedRunMacro(L"ELLIPSE 0,0 0,0 1"), CommandOutcome::kFailed);
+  // An upright axis, whether it is the longer or the shorter.
+  EXPECT_EQ(dvedRunMacro(L"ELLIPSE 0,0,0 0,0,5 10"), CommandOutcome::kFailed);
+  EXPECT_EQ(dvedRunMacro(L"ELLIPSE 0,0,0 0,0,5 3"), CommandOutcome::kFailed);
   EXPECT_THAT(Outline(*dvCurrentDatabase()),
               testing::ElementsAre("point 1,2,1,2", "polyline 0,0,1,2", "arc 0,0,2,2",
                                    "ellipse -4,-1,4,1"));

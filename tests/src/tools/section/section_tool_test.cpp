@@ -2,6 +2,7 @@
 
 #include "host/db/curves.h"
 #include "host/db/section.h"
+#include "host/editor/commands.h"
 #include "host/util/xml_functions.h"
 #include "tests/support/drawings.h"
 #include "tests/support/host_test.h"
@@ -87,11 +88,14 @@ TEST_F(SectionTool, IndicatorAndNameGoToTheSection) {
   EXPECT_THAT(Drawn("1"), HasSubstr("name=Section "));
 }
 
-TEST_F(SectionTool, TwoEqualPointsMakeNoSection) {
+TEST_F(SectionTool, PointsThatMeetInPlanMakeNoSection) {
   Run("new");
   EXPECT_THAT(RunFailing("click A 3,3 3,3"),
-              HasSubstr("The two points of a section plane must differ."));
-  EXPECT_EQ(Run("list"), "");
+              HasSubstr("The two points of a section plane must differ in plan."));
+  // Nor at two heights, as a macro can give them.
+  EXPECT_EQ(dvedRunMacro(L"_SECTIONPLANE 3,3,0 3,3,5 "), CommandOutcome::kFailed);
+  EXPECT_THAT(Run("list"),
+              AllOf(HasSubstr("must differ in plan."), Not(HasSubstr("section name"))));
 }
 
 TEST_F(SectionTool, DroppedSectionGetsTheFixedPicture) {
