@@ -208,13 +208,16 @@ class DwgWriter {
     }
     if (!readable_) return std::nullopt;
 
-    const XmlNode node = toXml(root);
+    XmlStreamWriter out;
+    out.Open(root.name);
+    writeContent(out, root);
     if (!database_.thumbnail().IsEmpty()) {
-      const XmlNode thumbnail = IXMLDOMNode::Create(NODE_ELEMENT, dwg::kThumbnail);
-      thumbnail->SetText(database_.thumbnail());
-      node->AppendChild(thumbnail);
+      out.Open(dwg::kThumbnail);
+      out.Text(database_.thumbnail());
+      out.Close();
     }
-    return WriteXml(*node);
+    out.Close();
+    return out.Finish();
   }
 
  private:
@@ -308,16 +311,24 @@ class DwgWriter {
     entry.visitFields(collector);
   }
 
-  // Null for an element that tells a reader nothing.
-  XmlNode toXml(const Element& element) const {
-    XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, element.name);
-    for (const auto& [name, text] : element.attributes) node->SetAttribute(name, text);
+  // False for an element that tells a reader nothing, which is left out.
+  bool says(const Element& element) const {
+    return !element.isStandard || element.attributes.size() != 1 ||
+           !references_.anchorOf(element.object).IsEmpty() ||
+           std::ranges::any_of(element.children, [&](const Element& child) { return says(child); });
+  }
+
+  // The attributes and children of an element that is open.
+  void writeContent(XmlStreamWriter& out, const Element& element) const {
+    for (const auto& [name, text] : element.attributes) out.Attribute(name, text);
     const CString anchor = references_.anchorOf(element.object);
-    if (!anchor.IsEmpty()) node->SetAttribute(dwg::kAnchor, anchor);
-    for (const Element& child : element.children) node->AppendChild(toXml(child));
-    const bool implied = element.isStandard && element.attributes.size() == 1 && anchor.IsEmpty() &&
-                         node->Children().empty();
-    return implied ? XmlNode() : node;
+    if (!anchor.IsEmpty()) out.Attribute(dwg::kAnchor, anchor);
+    for (const Element& child : element.children) {
+      if (!says(child)) continue;
+      out.Open(child.name);
+      writeContent(out, child);
+      out.Close();
+    }
   }
 
   const DvDbDatabase& database_;
