@@ -1,6 +1,7 @@
 #include "host/db/field_visitor.h"
 
-#include "host/util/utilities.h"
+#include <array>
+
 #include "platform/text/format.h"
 
 namespace {
@@ -11,11 +12,23 @@ bool Store(std::optional<Value> read, Value& value) {
   return read.has_value();
 }
 
-// Empty when any piece is not a number.
-std::vector<double> ParseNumbers(std::wstring_view text) {
-  std::vector<double> numbers;
-  for (const CString& piece : DvUt::ParseDelimitedString(text, L",")) {
-    if (!FromFieldText(piece, numbers.emplace_back())) return {};
+// The numbers between commas, where a piece that holds only white space does not count. Numbers
+// larger than a point are refused, and so is any piece that is no number.
+struct Numbers {
+  static constexpr size_t kMost = 3;
+  std::array<double, kMost> values{};
+  size_t count = 0;
+};
+
+Numbers ParseNumbers(std::wstring_view text) {
+  Numbers numbers;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(L','), text.size());
+    if (const std::wstring_view piece = Trimmed(text.substr(0, end)); !piece.empty()) {
+      if (numbers.count == Numbers::kMost) return {};
+      if (!FromFieldText(piece, numbers.values[numbers.count++])) return {};
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return numbers;
 }
@@ -64,15 +77,15 @@ bool FromFieldText(std::wstring_view text, DvGePoint3d& value) {
 }
 
 bool FromFieldText(std::wstring_view text, DvGeVector3d& value) {
-  const std::vector<double> numbers = ParseNumbers(text);
-  if (numbers.size() != 2 && numbers.size() != 3) return false;
-  value = {numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0};
+  const auto [numbers, count] = ParseNumbers(text);
+  if (count != 2 && count != 3) return false;
+  value = {numbers[0], numbers[1], count == 3 ? numbers[2] : 0};
   return true;
 }
 
 bool FromFieldText(std::wstring_view text, DvGeScale3d& value) {
-  const std::vector<double> numbers = ParseNumbers(text);
-  if (numbers.size() != 1 && numbers.size() != 3) return false;
-  value = {numbers.front(), numbers[numbers.size() / 2], numbers.back()};
+  const auto [numbers, count] = ParseNumbers(text);
+  if (count != 1 && count != 3) return false;
+  value = {numbers[0], numbers[count / 2], numbers[count - 1]};
   return true;
 }
