@@ -195,6 +195,18 @@ void WriteText(std::string& out, std::string_view text, Place place) {
   }
 }
 
+bool IsPlainAscii(wchar_t character) {
+  return character >= L' ' && character < 0x7F && character != L'&' && character != L'<' &&
+         character != L'>' && character != L'"';
+}
+
+// As its UTF-8 would be written, but without converting the text when it is plain ASCII, as the
+// texts of drawings nearly always are.
+void WriteText(std::string& out, std::wstring_view text, Place place) {
+  if (!std::ranges::all_of(text, IsPlainAscii)) return WriteText(out, ToUtf8(text), place);
+  for (const wchar_t character : text) out += static_cast<char>(character);
+}
+
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 void StartLine(std::string& out, int depth) { (out += '\n').append(2 * depth, ' '); }
@@ -261,15 +273,21 @@ void XmlStreamWriter::Open(std::wstring_view name) {
 }
 
 void XmlStreamWriter::Attribute(std::wstring_view name, std::wstring_view value) {
-  ((out_ += ' ') += ToUtf8(name)) += "=\"";
-  WriteText(out_, ToUtf8(value), Place::kAttribute);
+  out_ += ' ';
+  if (std::ranges::all_of(name, IsPlainAscii)) {
+    WriteText(out_, name, Place::kAttribute);
+  } else {
+    out_ += ToUtf8(name);
+  }
+  out_ += "=\"";
+  WriteText(out_, value, Place::kAttribute);
   out_ += '"';
 }
 
 void XmlStreamWriter::Text(std::wstring_view text) {
   if (text.empty()) return;
   EndStartTag(open_.back());
-  WriteText(out_, ToUtf8(text), Place::kText);
+  WriteText(out_, text, Place::kText);
 }
 
 void XmlStreamWriter::Close() {
