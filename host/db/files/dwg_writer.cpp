@@ -259,6 +259,9 @@ class DwgWriter {
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
     fields = std::max(fields, element.attributes.capacity());
+    // Most fields say what a reader assumes, and a large drawing keeps what is left until it is
+    // written.
+    element.attributes.shrink_to_fit();
     addOwned(element, object, standard);
     return element;
   }
