@@ -1,6 +1,8 @@
 #include "host/db/field_visitor.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include "platform/text/format.h"
 
@@ -39,10 +41,18 @@ CString ToFieldText(bool value) { return value ? L"true" : L"false"; }
 
 CString ToFieldText(const DvGePoint3d& value) { return ToFieldText(value.asVector()); }
 
+// The digits of all the numbers are gathered first, so that the text is made once.
 CString ToFieldText(const DvGeVector3d& value) {
-  CString text = ToText(value.x) + L"," + ToText(value.y);
-  if (value.z != 0) (text += L',') += ToText(value.z);
-  return text;
+  constexpr size_t kMostCharacters = 3 * 32;
+  char text[kMostCharacters];
+  char* end = std::to_chars(text, std::end(text), value.x).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, std::end(text), value.y).ptr;
+  if (value.z != 0) {
+    *end++ = ',';
+    end = std::to_chars(end, std::end(text), value.z).ptr;
+  }
+  return std::wstring(text, end);
 }
 
 CString ToFieldText(const DvGeScale3d& value) {
