@@ -36,6 +36,8 @@ const DvRxClass* ClassOfElement(std::wstring_view name);
 class NameIndex {
  public:
   explicit NameIndex(const DvDbDatabase& database);
+  NameIndex(const NameIndex&) = delete;
+  NameIndex& operator=(const NameIndex&) = delete;
 
   // The first of that name and class; null without one.
   DvDbObjectId find(std::wstring_view name, const DvRxClass* kind) const;
@@ -46,8 +48,13 @@ class NameIndex {
   void add(const CString& name, DvDbObjectId id);
   void addEntries(DvDbObjectId dictionary);
 
+  struct Named {
+    CString name;
+    const DvDbObjectIdArray* sameName;  // in `ids_`, whose nodes stay where they are
+  };
+
   std::map<CString, DvDbObjectIdArray, LessNoCase> ids_;
-  std::unordered_map<DvDbObjectId, CString> names_;
+  std::unordered_map<DvDbObjectId, Named> names_;
 };
 
 }  // namespace dwg
