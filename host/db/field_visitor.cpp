@@ -14,8 +14,8 @@ bool Store(std::optional<Value> read, Value& value) {
   return read.has_value();
 }
 
-// The numbers between commas, where a piece that holds only white space does not count. Numbers
-// larger than a point are refused, and so is any piece that is no number.
+// The numbers between commas, where a piece that holds only white space does not count. A text of
+// more numbers than a point has gives none, and so does one with a piece that is no number.
 struct Numbers {
   static constexpr size_t kMost = 3;
   std::array<double, kMost> values{};

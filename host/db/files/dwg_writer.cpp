@@ -259,8 +259,8 @@ class DwgWriter {
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
     fields = std::max(fields, element.attributes.capacity());
-    // Most fields say what a reader assumes, and a large drawing keeps what is left until it is
-    // written.
+    // Most fields say what a reader assumes and are gone by now, while what is left stays until
+    // the whole drawing is written.
     element.attributes.shrink_to_fit();
     addOwned(element, object, standard);
     return element;
