@@ -68,11 +68,11 @@ DvDbObjectId NameIndex::find(std::wstring_view name, const DvRxClass* kind) cons
   return found == ids_.end() ? DvDbObjectId() : FirstOfKind(found->second, kind);
 }
 
-CString NameIndex::nameOf(DvDbObjectId id, const DvRxClass* kind) const {
+std::wstring_view NameIndex::nameOf(DvDbObjectId id, const DvRxClass* kind) const {
   const auto found = names_.find(id);
   if (found == names_.end()) return {};
   const auto& [name, sameName] = found->second;
-  return FirstOfKind(*sameName, kind) == id ? name : CString();
+  return FirstOfKind(*sameName, kind) == id ? name.View() : std::wstring_view();
 }
 
 }  // namespace dwg

@@ -41,8 +41,8 @@ class NameIndex {
 
   // The first of that name and class; null without one.
   DvDbObjectId find(std::wstring_view name, const DvRxClass* kind) const;
-  // Empty unless `find` would answer this object.
-  CString nameOf(DvDbObjectId id, const DvRxClass* kind) const;
+  // Empty unless `find` would answer this object. It lasts as long as the index.
+  std::wstring_view nameOf(DvDbObjectId id, const DvRxClass* kind) const;
 
  private:
   void add(const CString& name, DvDbObjectId id);

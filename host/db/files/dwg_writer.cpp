@@ -35,7 +35,7 @@ class References {
   explicit References(const DvDbDatabase& database) : database_(database), names_(database) {}
 
   CString text(DvDbObjectId id, const DvRxClass* target) {
-    if (CString name = names_.nameOf(id, target); !name.IsEmpty()) return name;
+    if (const std::wstring_view name = names_.nameOf(id, target); !name.empty()) return name;
     if (!isSaved(id)) return {};
     const size_t number = anchors_.try_emplace(id, anchors_.size() + 1).first->second;
     return Format(L"%s%d", dwg::kAnchorSign, number);
@@ -128,7 +128,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   // Answers the text that stays, if one does. The fields come in the order in which they were
   // collected, so each is looked for after the last one that stayed.
-  const CString* dropIfEqual(std::wstring_view name, const CString& assumed) {
+  const CString* dropIfEqual(std::wstring_view name, std::wstring_view assumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
     const auto from = attributes.begin() + std::min(level_.nextAttribute, attributes.size());
     auto found = std::ranges::find(from, attributes.end(), name, &Attribute::name);
@@ -151,8 +151,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   }
 
   void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
-    const CString assumed = defaultNames_.nameOf(id, target);
-    if (id.isNull() || !assumed.IsEmpty()) dropIfEqual(name, assumed);
+    const std::wstring_view assumed = defaultNames_.nameOf(id, target);
+    if (id.isNull() || !assumed.empty()) dropIfEqual(name, assumed);
   }
 
   void visitValue(std::wstring_view name, const DvDbValueField& field) override {
@@ -286,7 +286,11 @@ class DwgWriter {
 
   void addOwned(Element& element, const DvDbObject& owner, const DvDbObject* standard) {
     std::unordered_map<DvDbObjectId, CString> keys;
-    if (const auto* dictionary = dynamic_cast<const DvDbDictionary*>(&owner)) {
+    // Most owners are entities, which the class's own record tells apart at once.
+    const auto* dictionary = owner.isKindOf(DvDbDictionary::desc())
+                                 ? dynamic_cast<const DvDbDictionary*>(&owner)
+                                 : nullptr;
+    if (dictionary) {
       for (DvDbDictionary::Entry& entry : dictionary->entries()) {
         const bool owned = dvdbPeekObject(entry.id)->ownerId() == owner.objectId();
         if (!owned || !keys.try_emplace(entry.id, entry.key).second) addLooseEntry(element, entry);
