@@ -188,10 +188,14 @@ void DvDbCloner::hold(DvDbObjectId id) {
 
 DbPtr<DvDbObject> DvDbCloner::place(const Copy& copy) {
   std::unique_ptr<DvDbObject> clone = Clone(*copy.original);
-  if (auto* record = dynamic_cast<DvDbSymbolTableRecord*>(clone.get())) record->setName(copy.name);
-  if (auto* block = dynamic_cast<DvDbBlockTableRecord*>(clone.get());
-      block && block->isAnonymous()) {
-    block->setName(NewAnonymousBlockName(target_));
+  // Most clones are entities, which the class's own record tells from records at once.
+  if (clone && clone->isKindOf(DvDbSymbolTableRecord::desc())) {
+    if (auto* record = dynamic_cast<DvDbSymbolTableRecord*>(clone.get()))
+      record->setName(copy.name);
+    if (auto* block = dynamic_cast<DvDbBlockTableRecord*>(clone.get());
+        block && block->isAnonymous()) {
+      block->setName(NewAnonymousBlockName(target_));
+    }
   }
   if (!copy.replaced.isNull()) {
     return target_.replaceObject(std::move(held_[copy.replaced]), std::move(clone));
