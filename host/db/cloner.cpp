@@ -16,6 +16,19 @@ bool IsInEveryDrawing(std::wstring_view name) {
                              [&](auto reserved) { return dvdbIsReservedString(name, reserved); });
 }
 
+// For that many more items, growing at least twice as large, so that many small additions still
+// cost linear time.
+template <class Container>
+void MakeRoom(Container& items, size_t more) {
+  const size_t needed = items.size() + more;
+  if constexpr (requires { items.capacity(); }) {
+    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+  } else {
+    if (needed > items.bucket_count() * items.max_load_factor())
+      items.reserve(std::max(needed, 2 * items.size()));
+  }
+}
+
 }  // namespace
 
 void DvDbCloner::addEntities(std::span<const DvDbObjectId> entities, DvDbObjectId block) {
@@ -85,7 +98,11 @@ void DvDbCloner::plan(Copy copy) {
   const DvDbObject& original = *copy.original;
   if (!mapping_.try_emplace(original.objectId()).second) return;
   copies_.push_back(std::move(copy));
-  for (const DvDbObjectId id : original.ownedIds()) plan({.original = dvdbPeekObject(id)});
+  // A block brings all of its entities at once, so the lists make room for them at once.
+  const DvDbObjectIdArray owned = original.ownedIds();
+  MakeRoom(copies_, owned.size());
+  MakeRoom(mapping_, owned.size());
+  for (const DvDbObjectId id : owned) plan({.original = dvdbPeekObject(id)});
 }
 
 void DvDbCloner::bringAlong(DvDbObjectId id) {
@@ -171,10 +188,14 @@ void DvDbCloner::hold(DvDbObjectId id) {
 
 DbPtr<DvDbObject> DvDbCloner::place(const Copy& copy) {
   std::unique_ptr<DvDbObject> clone = Clone(*copy.original);
-  if (auto* record = dynamic_cast<DvDbSymbolTableRecord*>(clone.get())) record->setName(copy.name);
-  if (auto* block = dynamic_cast<DvDbBlockTableRecord*>(clone.get());
-      block && block->isAnonymous()) {
-    block->setName(NewAnonymousBlockName(target_));
+  // Most clones are entities, which the class's own record tells from records at once.
+  if (clone && clone->isKindOf(DvDbSymbolTableRecord::desc())) {
+    if (auto* record = dynamic_cast<DvDbSymbolTableRecord*>(clone.get()))
+      record->setName(copy.name);
+    if (auto* block = dynamic_cast<DvDbBlockTableRecord*>(clone.get());
+        block && block->isAnonymous()) {
+      block->setName(NewAnonymousBlockName(target_));
+    }
   }
   if (!copy.replaced.isNull()) {
     return target_.replaceObject(std::move(held_[copy.replaced]), std::move(clone));

@@ -1,6 +1,9 @@
 #include "host/db/field_visitor.h"
 
-#include "host/util/utilities.h"
+#include <array>
+#include <charconv>
+#include <iterator>
+
 #include "platform/text/format.h"
 
 namespace {
@@ -11,11 +14,23 @@ bool Store(std::optional<Value> read, Value& value) {
   return read.has_value();
 }
 
-// Empty when any piece is not a number.
-std::vector<double> ParseNumbers(std::wstring_view text) {
-  std::vector<double> numbers;
-  for (const CString& piece : DvUt::ParseDelimitedString(text, L",")) {
-    if (!FromFieldText(piece, numbers.emplace_back())) return {};
+// The numbers between commas, where a piece that holds only white space does not count. A text of
+// more numbers than a point has gives none, and so does one with a piece that is no number.
+struct Numbers {
+  static constexpr size_t kMost = 3;
+  std::array<double, kMost> values{};
+  size_t count = 0;
+};
+
+Numbers ParseNumbers(std::wstring_view text) {
+  Numbers numbers;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(L','), text.size());
+    if (const std::wstring_view piece = Trimmed(text.substr(0, end)); !piece.empty()) {
+      if (numbers.count == Numbers::kMost) return {};
+      if (!FromFieldText(piece, numbers.values[numbers.count++])) return {};
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return numbers;
 }
@@ -26,10 +41,18 @@ CString ToFieldText(bool value) { return value ? L"true" : L"false"; }
 
 CString ToFieldText(const DvGePoint3d& value) { return ToFieldText(value.asVector()); }
 
+// The digits of all the numbers are gathered first, so that the text is made once.
 CString ToFieldText(const DvGeVector3d& value) {
-  CString text = ToText(value.x) + L"," + ToText(value.y);
-  if (value.z != 0) (text += L',') += ToText(value.z);
-  return text;
+  constexpr size_t kMostCharacters = 3 * 32;
+  char text[kMostCharacters];
+  char* end = std::to_chars(text, std::end(text), value.x).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, std::end(text), value.y).ptr;
+  if (value.z != 0) {
+    *end++ = ',';
+    end = std::to_chars(end, std::end(text), value.z).ptr;
+  }
+  return std::wstring(text, end);
 }
 
 CString ToFieldText(const DvGeScale3d& value) {
@@ -64,15 +87,15 @@ bool FromFieldText(std::wstring_view text, DvGePoint3d& value) {
 }
 
 bool FromFieldText(std::wstring_view text, DvGeVector3d& value) {
-  const std::vector<double> numbers = ParseNumbers(text);
-  if (numbers.size() != 2 && numbers.size() != 3) return false;
-  value = {numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0};
+  const auto [numbers, count] = ParseNumbers(text);
+  if (count != 2 && count != 3) return false;
+  value = {numbers[0], numbers[1], count == 3 ? numbers[2] : 0};
   return true;
 }
 
 bool FromFieldText(std::wstring_view text, DvGeScale3d& value) {
-  const std::vector<double> numbers = ParseNumbers(text);
-  if (numbers.size() != 1 && numbers.size() != 3) return false;
-  value = {numbers.front(), numbers[numbers.size() / 2], numbers.back()};
+  const auto [numbers, count] = ParseNumbers(text);
+  if (count != 1 && count != 3) return false;
+  value = {numbers[0], numbers[count / 2], numbers[count - 1]};
   return true;
 }

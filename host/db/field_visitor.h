@@ -48,7 +48,7 @@ concept IntegerField = (std::integral<Type> && !std::same_as<Type, bool>) || std
 
 template <IntegerField Integer>
 CString ToFieldText(Integer value) {
-  return std::to_wstring(static_cast<int64_t>(value));
+  return IntegerText(static_cast<int64_t>(value));
 }
 
 template <IntegerField Integer>

@@ -34,7 +34,7 @@ CString ToXmlText(const Value& value) {
   } else if constexpr (std::floating_point<Value>) {
     return ToText(value);
   } else if constexpr (std::integral<Value> || std::is_enum_v<Value>) {
-    return std::to_wstring(static_cast<int64_t>(value));
+    return IntegerText(static_cast<int64_t>(value));
   } else {
     return value;
   }

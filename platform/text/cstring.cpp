@@ -50,6 +50,11 @@ CString& CString::Trim() {
   return TrimRight();
 }
 
+std::wstring_view Trimmed(std::wstring_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
 CString& CString::TrimRight() {
   text_.erase(text_.find_last_not_of(kWhiteSpace) + 1);
   return *this;

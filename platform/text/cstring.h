@@ -65,6 +65,8 @@ struct std::hash<CString> : std::hash<std::wstring_view> {};
 bool IsLetter(wchar_t character);
 wchar_t ToUpper(wchar_t character);
 wchar_t ToLower(wchar_t character);
+// Without the white space at either end, as Trim leaves a text.
+std::wstring_view Trimmed(std::wstring_view text);
 
 // Negative, zero or positive. The order is that of the code points and never the locale's.
 int CompareNoCase(std::wstring_view a, std::wstring_view b);

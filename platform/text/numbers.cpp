@@ -67,6 +67,11 @@ CString ToText(double value) {
   return std::wstring(digits, std::to_chars(digits, std::end(digits), value).ptr);
 }
 
+CString IntegerText(int64_t value) {
+  char digits[24];
+  return std::wstring(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
 std::optional<int32_t> ToInt32(double value) {
   using Limits = std::numeric_limits<int32_t>;
   const double whole = std::trunc(value);

@@ -18,6 +18,8 @@ std::optional<double> ParseDouble(std::wstring_view text);
 
 // The shortest text that reads back as the same number.
 CString ToText(double value);
+// In decimal digits, with a minus sign when it is negative.
+CString IntegerText(int64_t value);
 
 // Truncates towards zero; nothing when the result does not fit or the value is no number.
 std::optional<int32_t> ToInt32(double value);

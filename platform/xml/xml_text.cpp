@@ -142,23 +142,92 @@ class XmlParser {
   CString refusal_;
 };
 
+namespace {
+
+enum class Place { kText, kAttribute, kCData };
+
+// What stands for a character that would be taken for markup or be normalised away.
+std::string_view MarkupFor(char character, Place place, const std::string& out) {
+  if (place == Place::kCData) return character == '>' && out.ends_with("]]") ? "]]><![CDATA[>" : "";
+  const bool attribute = place == Place::kAttribute;
+  switch (character) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '\r':
+      return "&#13;";
+    case '"':
+      return attribute ? "&quot;" : "";
+    case '\n':
+      return attribute ? "&#10;" : "";
+    case '\t':
+      return attribute ? "&#9;" : "";
+    default:
+      return "";
+  }
+}
+
+// The bytes of the first character when only the escape can carry it, else 0.
+size_t UnwritableLength(std::string_view text) {
+  const auto first = static_cast<unsigned char>(text.front());
+  if (first < 0x80) return first < ' ' && first != '\n' && first != '\t';
+  const std::string_view character = text.substr(0, kEscape.size());
+  const bool unwritable = character == kEscape || character == "\uFFFE" || character == "\uFFFF";
+  return unwritable ? character.size() : 0;
+}
+
+void WriteText(std::string& out, std::string_view text, Place place) {
+  while (!text.empty()) {
+    if (const std::string_view markup = MarkupFor(text.front(), place, out); !markup.empty()) {
+      out += markup;
+      text.remove_prefix(1);
+    } else if (const size_t length = UnwritableLength(text)) {
+      out += kEscape;
+      out += ToUtf8(Format(L"%04X", FromUtf8(text.substr(0, length))[0]));
+      text.remove_prefix(length);
+    } else {
+      out += text.front();
+      text.remove_prefix(1);
+    }
+  }
+}
+
+bool IsPlainAscii(wchar_t character) {
+  return character >= L' ' && character < 0x7F && character != L'&' && character != L'<' &&
+         character != L'>' && character != L'"';
+}
+
+// As its UTF-8 would be written, but without converting the text when it is plain ASCII, as the
+// texts of drawings nearly always are.
+void WriteText(std::string& out, std::wstring_view text, Place place) {
+  if (!std::ranges::all_of(text, IsPlainAscii)) return WriteText(out, ToUtf8(text), place);
+  for (const wchar_t character : text) out += static_cast<char>(character);
+}
+
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+void StartLine(std::string& out, int depth) { (out += '\n').append(2 * depth, ' '); }
+
+}  // namespace
+
 class XmlWriter {
  public:
   std::string Write(const IXMLDOMNode& root) {
-    out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out_ = kDeclaration;
     WriteNode(root, 0);
     out_ += '\n';
     return std::move(out_);
   }
 
  private:
-  enum class Place { kText, kAttribute, kCData };
-
   void WriteNode(const IXMLDOMNode& node, int depth) {
     if (node.type_ == NODE_ELEMENT) return WriteElement(node, depth);
-    if (node.type_ == NODE_TEXT) return WriteText(node.text_, Place::kText);
+    if (node.type_ == NODE_TEXT) return WriteText(out_, node.text_, Place::kText);
     out_ += "<![CDATA[";
-    WriteText(node.text_, Place::kCData);
+    WriteText(out_, node.text_, Place::kCData);
     out_ += "]]>";
   }
 
@@ -166,7 +235,7 @@ class XmlWriter {
     (out_ += '<') += element.name_;
     for (const auto& [name, value] : element.attributes_) {
       ((out_ += ' ') += name) += "=\"";
-      WriteText(value, Place::kAttribute);
+      WriteText(out_, value, Place::kAttribute);
       out_ += '"';
     }
     if (element.text_.empty() && element.children_.empty()) {
@@ -174,73 +243,72 @@ class XmlWriter {
       return;
     }
     out_ += '>';
-    WriteText(element.text_, Place::kText);
+    WriteText(out_, element.text_, Place::kText);
     const bool indented =
         element.text_.empty() && std::ranges::all_of(element.children_, [](const XmlNode& child) {
           return child->type_ == NODE_ELEMENT;
         });
     for (const XmlNode& child : element.children_) {
-      if (indented) StartLine(depth + 1);
+      if (indented) StartLine(out_, depth + 1);
       WriteNode(*child, depth + 1);
     }
-    if (indented) StartLine(depth);
+    if (indented) StartLine(out_, depth);
     ((out_ += "</") += element.name_) += '>';
-  }
-
-  void StartLine(int depth) { (out_ += '\n').append(2 * depth, ' '); }
-
-  void WriteText(std::string_view text, Place place) {
-    while (!text.empty()) {
-      if (const std::string_view markup = MarkupFor(text.front(), place); !markup.empty()) {
-        out_ += markup;
-        text.remove_prefix(1);
-      } else if (const size_t length = UnwritableLength(text)) {
-        out_ += kEscape;
-        out_ += ToUtf8(Format(L"%04X", FromUtf8(text.substr(0, length))[0]));
-        text.remove_prefix(length);
-      } else {
-        out_ += text.front();
-        text.remove_prefix(1);
-      }
-    }
-  }
-
-  // What stands for a character that would be taken for markup or be normalised away.
-  std::string_view MarkupFor(char character, Place place) const {
-    if (place == Place::kCData)
-      return character == '>' && out_.ends_with("]]") ? "]]><![CDATA[>" : "";
-    const bool attribute = place == Place::kAttribute;
-    switch (character) {
-      case '&':
-        return "&amp;";
-      case '<':
-        return "&lt;";
-      case '>':
-        return "&gt;";
-      case '\r':
-        return "&#13;";
-      case '"':
-        return attribute ? "&quot;" : "";
-      case '\n':
-        return attribute ? "&#10;" : "";
-      case '\t':
-        return attribute ? "&#9;" : "";
-      default:
-        return "";
-    }
-  }
-
-  // The bytes of the first character when only the escape can carry it, else 0.
-  static size_t UnwritableLength(std::string_view text) {
-    const auto first = static_cast<unsigned char>(text.front());
-    if (first < 0x80) return first < ' ' && first != '\n' && first != '\t';
-    const std::string_view character = text.substr(0, kEscape.size());
-    const bool unwritable = character == kEscape || character == "\uFFFE" || character == "\uFFFF";
-    return unwritable ? character.size() : 0;
   }
 
   std::string out_;
 };
+
+XmlStreamWriter::XmlStreamWriter() : out_(kDeclaration) {}
+
+void XmlStreamWriter::Open(std::wstring_view name) {
+  if (!open_.empty()) {
+    EndStartTag(open_.back());
+    open_.back().holdsElements = true;
+    StartLine(out_, static_cast<int>(open_.size()));
+  }
+  std::string& element = open_.emplace_back().name;
+  element = ToUtf8(name);
+  (out_ += '<') += element;
+}
+
+void XmlStreamWriter::Attribute(std::wstring_view name, std::wstring_view value) {
+  out_ += ' ';
+  if (std::ranges::all_of(name, IsPlainAscii)) {
+    WriteText(out_, name, Place::kAttribute);
+  } else {
+    out_ += ToUtf8(name);
+  }
+  out_ += "=\"";
+  WriteText(out_, value, Place::kAttribute);
+  out_ += '"';
+}
+
+void XmlStreamWriter::Text(std::wstring_view text) {
+  if (text.empty()) return;
+  EndStartTag(open_.back());
+  WriteText(out_, text, Place::kText);
+}
+
+void XmlStreamWriter::Close() {
+  const OpenElement& element = open_.back();
+  if (!element.started) {
+    out_ += "/>";
+  } else {
+    if (element.holdsElements) StartLine(out_, static_cast<int>(open_.size()) - 1);
+    ((out_ += "</") += element.name) += '>';
+  }
+  open_.pop_back();
+}
+
+std::string XmlStreamWriter::Finish() {
+  out_ += '\n';
+  return std::move(out_);
+}
+
+void XmlStreamWriter::EndStartTag(OpenElement& element) {
+  if (!std::exchange(element.started, true)) out_ += '>';
+}
 
 ParsedXml ParseXml(std::string_view text) { return XmlParser().Parse(text); }
 

@@ -24,6 +24,39 @@ TEST(Xml, EveryCharacterSurvivesInLeavesSectionsAndAttributes) {
   }
 }
 
+// The same elements written one after another and as a tree: an element in an element, one that is
+// empty, and a leaf of text, with the texts that need markup or escapes.
+TEST(Xml, StreamWritesWhatTheTreeWrites) {
+  const CString texts[] = {L"", L"plain", L"a\r\nb\tc \"<&>\"", L"\x03\uE000\uFFFF\U0001F6AA"};
+  for (const CString& text : texts) {
+    const XmlNode root = IXMLDOMNode::Create(NODE_ELEMENT, L"Root");
+    root->SetAttribute(L"value", text);
+    for (const wchar_t* name : {L"Outer", L"Empty", L"Group"})
+      root->AppendChild(IXMLDOMNode::Create(NODE_ELEMENT, name));
+    root->Children()[0]->AppendChild(IXMLDOMNode::Create(NODE_ELEMENT, L"Inner"));
+    const XmlNode leaf = IXMLDOMNode::Create(NODE_ELEMENT, L"Leaf");
+    leaf->SetText(text);
+    root->Children()[2]->AppendChild(leaf);
+
+    XmlStreamWriter stream;
+    stream.Open(L"Root");
+    stream.Attribute(L"value", text);
+    stream.Open(L"Outer");
+    stream.Open(L"Inner");
+    stream.Close();
+    stream.Close();
+    stream.Open(L"Empty");
+    stream.Close();
+    stream.Open(L"Group");
+    stream.Open(L"Leaf");
+    stream.Text(text);
+    stream.Close();
+    stream.Close();
+    stream.Close();
+    EXPECT_EQ(stream.Finish(), WriteXml(*root));
+  }
+}
+
 TEST(Xml, RefusalsSayWhereAndWhy) {
   std::string deep;
   for (int i = 0; i <= kMaxXmlDepth; ++i) deep += "<a>";

@@ -38,8 +38,9 @@ NameIndex::NameIndex(const DvDbDatabase& database) {
 
 void NameIndex::add(const CString& name, DvDbObjectId id) {
   if (name.IsEmpty() || name.View().starts_with(kAnchorSign)) return;
-  ids_[name].push_back(id);
-  names_.try_emplace(id, name);
+  DvDbObjectIdArray& sameName = ids_[name];
+  sameName.push_back(id);
+  names_.try_emplace(id, Named{name, &sameName});
 }
 
 void NameIndex::addEntries(DvDbObjectId dictionary) {
@@ -50,19 +51,28 @@ void NameIndex::addEntries(DvDbObjectId dictionary) {
   }
 }
 
-DvDbObjectId NameIndex::find(std::wstring_view name, const DvRxClass* kind) const {
-  const auto found = ids_.find(name);
-  if (found == ids_.end()) return {};
-  for (const DvDbObjectId id : found->second) {
+namespace {
+
+DvDbObjectId FirstOfKind(const DvDbObjectIdArray& ids, const DvRxClass* kind) {
+  for (const DvDbObjectId id : ids) {
     const DvDbObject* object = dvdbPeekObject(id);
     if (object && object->isKindOf(kind)) return id;
   }
   return {};
 }
 
-CString NameIndex::nameOf(DvDbObjectId id, const DvRxClass* kind) const {
+}  // namespace
+
+DvDbObjectId NameIndex::find(std::wstring_view name, const DvRxClass* kind) const {
+  const auto found = ids_.find(name);
+  return found == ids_.end() ? DvDbObjectId() : FirstOfKind(found->second, kind);
+}
+
+std::wstring_view NameIndex::nameOf(DvDbObjectId id, const DvRxClass* kind) const {
   const auto found = names_.find(id);
-  return found != names_.end() && find(found->second, kind) == id ? found->second : CString();
+  if (found == names_.end()) return {};
+  const auto& [name, sameName] = found->second;
+  return FirstOfKind(*sameName, kind) == id ? name.View() : std::wstring_view();
 }
 
 }  // namespace dwg

@@ -36,18 +36,25 @@ const DvRxClass* ClassOfElement(std::wstring_view name);
 class NameIndex {
  public:
   explicit NameIndex(const DvDbDatabase& database);
+  NameIndex(const NameIndex&) = delete;
+  NameIndex& operator=(const NameIndex&) = delete;
 
   // The first of that name and class; null without one.
   DvDbObjectId find(std::wstring_view name, const DvRxClass* kind) const;
-  // Empty unless `find` would answer this object.
-  CString nameOf(DvDbObjectId id, const DvRxClass* kind) const;
+  // Empty unless `find` would answer this object. It lasts as long as the index.
+  std::wstring_view nameOf(DvDbObjectId id, const DvRxClass* kind) const;
 
  private:
   void add(const CString& name, DvDbObjectId id);
   void addEntries(DvDbObjectId dictionary);
 
+  struct Named {
+    CString name;
+    const DvDbObjectIdArray* sameName;  // in `ids_`, whose nodes stay where they are
+  };
+
   std::map<CString, DvDbObjectIdArray, LessNoCase> ids_;
-  std::unordered_map<DvDbObjectId, CString> names_;
+  std::unordered_map<DvDbObjectId, Named> names_;
 };
 
 }  // namespace dwg

@@ -35,7 +35,7 @@ class References {
   explicit References(const DvDbDatabase& database) : database_(database), names_(database) {}
 
   CString text(DvDbObjectId id, const DvRxClass* target) {
-    if (CString name = names_.nameOf(id, target); !name.IsEmpty()) return name;
+    if (const std::wstring_view name = names_.nameOf(id, target); !name.empty()) return name;
     if (!isSaved(id)) return {};
     const size_t number = anchors_.try_emplace(id, anchors_.size() + 1).first->second;
     return Format(L"%s%d", dwg::kAnchorSign, number);
@@ -128,7 +128,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   // Answers the text that stays, if one does. The fields come in the order in which they were
   // collected, so each is looked for after the last one that stayed.
-  const CString* dropIfEqual(std::wstring_view name, const CString& assumed) {
+  const CString* dropIfEqual(std::wstring_view name, std::wstring_view assumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
     const auto from = attributes.begin() + std::min(level_.nextAttribute, attributes.size());
     auto found = std::ranges::find(from, attributes.end(), name, &Attribute::name);
@@ -151,8 +151,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   }
 
   void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
-    const CString assumed = defaultNames_.nameOf(id, target);
-    if (id.isNull() || !assumed.IsEmpty()) dropIfEqual(name, assumed);
+    const std::wstring_view assumed = defaultNames_.nameOf(id, target);
+    if (id.isNull() || !assumed.empty()) dropIfEqual(name, assumed);
   }
 
   void visitValue(std::wstring_view name, const DvDbValueField& field) override {
@@ -208,13 +208,16 @@ class DwgWriter {
     }
     if (!readable_) return std::nullopt;
 
-    const XmlNode node = toXml(root);
+    XmlStreamWriter out;
+    out.Open(root.name);
+    writeContent(out, root);
     if (!database_.thumbnail().IsEmpty()) {
-      const XmlNode thumbnail = IXMLDOMNode::Create(NODE_ELEMENT, dwg::kThumbnail);
-      thumbnail->SetText(database_.thumbnail());
-      node->AppendChild(thumbnail);
+      out.Open(dwg::kThumbnail);
+      out.Text(database_.thumbnail());
+      out.Close();
     }
-    return WriteXml(*node);
+    out.Close();
+    return out.Finish();
   }
 
  private:
@@ -256,6 +259,9 @@ class DwgWriter {
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
     fields = std::max(fields, element.attributes.capacity());
+    // Most fields say what a reader assumes and are gone by now, while what is left stays until
+    // the whole drawing is written.
+    element.attributes.shrink_to_fit();
     addOwned(element, object, standard);
     return element;
   }
@@ -280,7 +286,11 @@ class DwgWriter {
 
   void addOwned(Element& element, const DvDbObject& owner, const DvDbObject* standard) {
     std::unordered_map<DvDbObjectId, CString> keys;
-    if (const auto* dictionary = dynamic_cast<const DvDbDictionary*>(&owner)) {
+    // Most owners are entities, which the class's own record tells apart at once.
+    const auto* dictionary = owner.isKindOf(DvDbDictionary::desc())
+                                 ? dynamic_cast<const DvDbDictionary*>(&owner)
+                                 : nullptr;
+    if (dictionary) {
       for (DvDbDictionary::Entry& entry : dictionary->entries()) {
         const bool owned = dvdbPeekObject(entry.id)->ownerId() == owner.objectId();
         if (!owned || !keys.try_emplace(entry.id, entry.key).second) addLooseEntry(element, entry);
@@ -308,16 +318,24 @@ class DwgWriter {
     entry.visitFields(collector);
   }
 
-  // Null for an element that tells a reader nothing.
-  XmlNode toXml(const Element& element) const {
-    XmlNode node = IXMLDOMNode::Create(NODE_ELEMENT, element.name);
-    for (const auto& [name, text] : element.attributes) node->SetAttribute(name, text);
+  // False for an element that tells a reader nothing, which is left out.
+  bool says(const Element& element) const {
+    return !element.isStandard || element.attributes.size() != 1 ||
+           !references_.anchorOf(element.object).IsEmpty() ||
+           std::ranges::any_of(element.children, [&](const Element& child) { return says(child); });
+  }
+
+  // The attributes and children of an element that is open.
+  void writeContent(XmlStreamWriter& out, const Element& element) const {
+    for (const auto& [name, text] : element.attributes) out.Attribute(name, text);
     const CString anchor = references_.anchorOf(element.object);
-    if (!anchor.IsEmpty()) node->SetAttribute(dwg::kAnchor, anchor);
-    for (const Element& child : element.children) node->AppendChild(toXml(child));
-    const bool implied = element.isStandard && element.attributes.size() == 1 && anchor.IsEmpty() &&
-                         node->Children().empty();
-    return implied ? XmlNode() : node;
+    if (!anchor.IsEmpty()) out.Attribute(dwg::kAnchor, anchor);
+    for (const Element& child : element.children) {
+      if (!says(child)) continue;
+      out.Open(child.name);
+      writeContent(out, child);
+      out.Close();
+    }
   }
 
   const DvDbDatabase& database_;

@@ -72,4 +72,36 @@ TEST(Color, TextFormReadsBack) {
     EXPECT_FALSE(DvCmColor::parse(text)) << text;
 }
 
+// Points and scales are numbers between commas; a piece of only white space is no number, and a
+// point in the plane leaves out its height.
+TEST(FieldText, PointsAndScalesAreTheirNumbersBetweenCommas) {
+  const std::pair<const wchar_t*, std::optional<DvGeVector3d>> vectors[] = {
+      {L"1,2", DvGeVector3d{1, 2, 0}},
+      {L" 1 ,\t2 , 3 ", DvGeVector3d{1, 2, 3}},
+      {L"1,,2,", DvGeVector3d{1, 2, 0}},
+      {L"1,2,3,4", std::nullopt},
+      {L"1,x", std::nullopt},
+      {L"1", std::nullopt},
+      {L"", std::nullopt},
+      {L"1,inf", std::nullopt}};
+  for (const auto& [text, expected] : vectors) {
+    DvGeVector3d read{7, 7, 7};
+    EXPECT_EQ(FromFieldText(text, read), expected.has_value()) << text;
+    EXPECT_EQ(read, expected.value_or(DvGeVector3d{7, 7, 7})) << text;
+  }
+  const std::pair<DvGeVector3d, const wchar_t*> written[] = {
+      {{1.5, -2, 0}, L"1.5,-2"}, {{0.1, 2, -0.0}, L"0.1,2"}, {{-0.0, 1e-300, 3}, L"-0,1e-300,3"}};
+  for (const auto& [vector, text] : written) EXPECT_EQ(ToFieldText(vector), text);
+  const std::pair<const wchar_t*, std::optional<DvGeScale3d>> scales[] = {
+      {L"2", DvGeScale3d::uniform(2)},
+      {L"1, 2, 3", DvGeScale3d{1, 2, 3}},
+      {L"1,2", std::nullopt},
+      {L"1,2,3,4", std::nullopt}};
+  for (const auto& [text, expected] : scales) {
+    DvGeScale3d read = DvGeScale3d::uniform(7);
+    EXPECT_EQ(FromFieldText(text, read), expected.has_value()) << text;
+    EXPECT_EQ(read, expected.value_or(DvGeScale3d::uniform(7))) << text;
+  }
+}
+
 }  // namespace
