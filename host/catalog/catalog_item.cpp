@@ -188,9 +188,9 @@ bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
     const CString sibling = PathAppendW(target.folder, name);
     if (!EqualsNoCase(PathFindExtensionW(name), kPaletteExtension) || sibling == target.file)
       continue;
-    const std::optional<DvTcImageList::FileNames> named = FilesNamedByFile(sibling);
+    const DvTcImageList::FileNames* named = FilesNamedByFile(sibling);
     if (!named) return false;
-    for (const CString& file : *named) files.erase(file);
+    std::erase_if(files, [named](const CString& file) { return named->contains(file); });
     if (files.empty()) return false;
   }
   return true;
@@ -199,22 +199,22 @@ bool DvTcCatalogItem::ForgetFilesNamedBySiblings(const SaveTarget& target,
 // Reading a palette costs far more than a save of another, so what each file names is kept for as
 // long as the file stays the same version: after the first save in a folder, the next ones only
 // look whether each of the others has changed.
-std::optional<DvTcImageList::FileNames> DvTcCatalogItem::FilesNamedByFile(const CString& path) {
+const DvTcImageList::FileNames* DvTcCatalogItem::FilesNamedByFile(const CString& path) {
   struct Named {
     FileVersion version;
     DvTcImageList::FileNames files;
   };
   static std::map<CString, Named> known;
   const std::optional<FileVersion> now = GetFileVersion(path);
-  if (!now) return std::nullopt;
+  if (!now) return nullptr;
   if (const auto found = known.find(path); found != known.end() && found->second.version == now)
-    return found->second.files;
+    return &found->second.files;
   Named named;
   const auto text = ReadWholeFile(path, &named.version);
   const ParsedXml parsed = text ? ParseXml(*text) : ParsedXml();
-  if (!parsed.root || !parsed.root->IsNamed(kRootElement)) return std::nullopt;
+  if (!parsed.root || !parsed.root->IsNamed(kRootElement)) return nullptr;
   CollectFilesBelow(*parsed.root, named.files);
-  return (known[path] = std::move(named)).files;
+  return &(known[path] = std::move(named)).files;
 }
 
 void DvTcCatalogItem::CollectFilesBelow(const IXMLDOMNode& element,

@@ -97,8 +97,8 @@ class DvTcCatalogItem {
   // Takes away the files that another palette file of the folder names. False when none is left,
   // or when one of those files cannot be read, and so none is known to be unnamed.
   static bool ForgetFilesNamedBySiblings(const SaveTarget& target, DvTcImageList::FileNames& files);
-  // Nothing when the file cannot be read as a palette.
-  static std::optional<DvTcImageList::FileNames> FilesNamedByFile(const CString& path);
+  // Null when the file cannot be read as a palette. What it points to stays until the next call.
+  static const DvTcImageList::FileNames* FilesNamedByFile(const CString& path);
   static void CollectFilesBelow(const IXMLDOMNode& element, DvTcImageList::FileNames& files);
 
   const CString& Folder() const { return parent_ ? parent_->Folder() : folder_; }
