@@ -30,18 +30,16 @@ void TakeOwnerOfParent(const std::filesystem::path& folder) {
   }, made{};
   if (stat(folder.parent_path().c_str(), &parent) != 0 || stat(folder.c_str(), &made) != 0) return;
   if (parent.st_uid == made.st_uid && parent.st_gid == made.st_gid) return;
-  // One who may not give it away gives it at least the group, where a member of it; else it stays
-  // the maker's, as it would anywhere.
-  if (chown(folder.c_str(), parent.st_uid, parent.st_gid) != 0 &&
-      chown(folder.c_str(), -1, parent.st_gid) != 0) {
-    return;
-  }
+  // Where that is not allowed, it stays the maker's, as it would anywhere.
+  GiveOwnership([&](uid_t owner, gid_t group) { return chown(folder.c_str(), owner, group); },
+                parent.st_uid, parent.st_gid);
 }
 
 FileVersion VersionOf(const struct stat& status) {
+  constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
   return {.identity = {status.st_dev, status.st_ino},
           .size = status.st_size,
-          .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+          .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 }  // namespace

@@ -32,21 +32,16 @@ bool Flush(const FileHandle& file) {
   return Uninterrupted([&] { return fsync(file.Descriptor()); }) == 0;
 }
 
-// The new file takes the old one's owner and group. A saver who may not give a file away keeps it
-// as theirs, but still gives it the old group where they are a member of that group. The mode
-// comes last, as a change of owner can clear it.
+// The new file takes the old one's owner and group, or as much of them as the saver may give it.
+// The mode comes last, as a change of owner can clear it.
 bool TakeOwnerAndMode(const FileHandle& draft, const struct stat& old) {
   struct stat status {};
   if (fstat(draft.Descriptor(), &status) != 0) return false;
-  const auto giveTo = [&](uid_t owner, gid_t group) {
-    return Uninterrupted([&] { return fchown(draft.Descriptor(), owner, group); }) == 0;
-  };
-  constexpr uid_t kSameOwner = -1;
   const bool ownedAsBefore = status.st_uid == old.st_uid && status.st_gid == old.st_gid;
-  if (!ownedAsBefore && !giveTo(old.st_uid, old.st_gid)) {
-    if (errno != EPERM) return false;
-    if (!giveTo(kSameOwner, old.st_gid) && errno != EPERM) return false;
-  }
+  const auto change = [&](uid_t owner, gid_t group) {
+    return fchown(draft.Descriptor(), owner, group);
+  };
+  if (!ownedAsBefore && !GiveOwnership(change, old.st_uid, old.st_gid)) return false;
   return Uninterrupted([&] { return fchmod(draft.Descriptor(), old.st_mode & 07777); }) == 0;
 }
 

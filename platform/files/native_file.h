@@ -2,6 +2,8 @@
 // the system's name for the reason that a call of the C library gave. Not for callers of file.h.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -23,6 +25,17 @@ auto Uninterrupted(Call call) {
     result = call();
   } while (result == -1 && errno == EINTR);
   return result;
+}
+
+// Gives a file that owner and group. One who may not give it away gives it at least the group,
+// as a member of that group may, and else leaves it as it is. `change` is chown or fchown of the
+// file. False only for a failure other than the lack of that right.
+template <class Change>
+bool GiveOwnership(Change change, uid_t owner, gid_t group) {
+  constexpr uid_t kSameOwner = -1;
+  if (Uninterrupted([&] { return change(owner, group); }) == 0) return true;
+  if (errno != EPERM) return false;
+  return Uninterrupted([&] { return change(kSameOwner, group); }) == 0 || errno == EPERM;
 }
 
 // Where the path lies; nothing, with the reason set, for a path that can lead nowhere or that lies
