@@ -3,6 +3,7 @@
 #include "host/db/entity.h"
 #include "host/db/host_services.h"
 #include "host/editor/documents.h"
+#include "host/util/utilities.h"
 #include "host/util/xml_functions.h"
 #include "src/manager/tool_utils.h"
 #include "src/manager/tools_manager.h"
@@ -82,9 +83,7 @@ void CDravPropTool::ReportUnreadableItems(std::span<const CString> names) const 
   }
   CComBSTR name;
   Site()->GetToolName(name.Out());
-  CString list;
-  for (const CString& item : names) list += (list.IsEmpty() ? L"" : L", ") + item;
-  PrintMessage({kMessageValueNotReadable, {name.Text(), list}});
+  PrintMessage({kMessageValueNotReadable, {name.Text(), DvUt::MakeDelimitedString(names, L", ")}});
 }
 
 HRESULT CDravPropTool::Save(IXMLDOMNode* toolNode) {
