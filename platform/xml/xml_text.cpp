@@ -273,13 +273,8 @@ void XmlStreamWriter::Open(std::wstring_view name) {
 }
 
 void XmlStreamWriter::Attribute(std::wstring_view name, std::wstring_view value) {
-  out_ += ' ';
-  if (std::ranges::all_of(name, IsPlainAscii)) {
-    WriteText(out_, name, Place::kAttribute);
-  } else {
-    out_ += ToUtf8(name);
-  }
-  out_ += "=\"";
+  // A name is written as it is, as the tree's writer writes it.
+  ((out_ += ' ') += ToUtf8(name)) += "=\"";
   WriteText(out_, value, Place::kAttribute);
   out_ += '"';
 }

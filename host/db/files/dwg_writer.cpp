@@ -163,8 +163,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
     if (isDictionary_ && name == dwg::kEntryList) return;
     Group& same = group(name);
     const auto end = level_.element->children.end();
-    same.next =
-        std::ranges::find_if(same.next, end, [&](const Element& e) { return e.name == name; });
+    same.next = std::ranges::find(same.next, end, name, &Element::name);
     if (same.next == end) return;
     Element& child = *same.next++;
     const ScopedValue inner(level_, Level{&child});
@@ -175,8 +174,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   size_t listSize(std::wstring_view name, size_t present) override {
     if (isDictionary_ && name == dwg::kEntryList) return present;
-    const size_t count = std::ranges::count_if(level_.element->children,
-                                               [&](const Element& e) { return e.name == name; });
+    const size_t count = std::ranges::count(level_.element->children, name, &Element::name);
     if (count == 0 && present > 0) level_.element->attributes.push_back({name, L"none"});
     group(name).differs |= count != present;
     return count;
