@@ -81,8 +81,8 @@ class DvDbDatabase {
   ErrorStatus readDwgFile(std::wstring_view path);
   ErrorStatus dxfIn(std::wstring_view path);
   ErrorStatus readFile(std::wstring_view path);
-  // One line on why the last read failed, or on what it left out. Usually empty.
-  // What a read left out, or why it failed: what is wrong in the file, or the system's reason.
+  // One line on what a read left out, or on why it failed: what is wrong in the file, or the
+  // system's reason. Usually empty.
   const CString& readReport() const { return readReport_; }
   // Over the file that was read or saved last, only while nobody else has changed it since:
   // eFileAccessError with ERROR_FILE_INVALID otherwise.

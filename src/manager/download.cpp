@@ -30,10 +30,11 @@ bool StaysInFolder(const CString& folder, const CString& path) {
 bool FindEarlierName(const CString& url, const CString& sources, std::optional<CString>& earlier) {
   const std::optional<CStringArray> names = FindFilesW(sources);
   if (!names) return false;
+  const std::string address = ToUtf8(url);
   for (const CString& name : *names) {
     const std::optional<std::string> recorded = ReadWholeFile(PathAppendW(sources, name));
     if (!recorded) return false;
-    if (*recorded == ToUtf8(url)) {
+    if (*recorded == address) {
       earlier = name;
       return true;
     }
