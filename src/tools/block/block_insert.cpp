@@ -64,6 +64,8 @@ ErrorStatus CDravBlockTool::BuildDropDescriptor(DvDbDatabase* database, Descript
   if (database) {
     if (const ErrorStatus status = WriteBlockToDatabase(*database, mode); status != eOk)
       return status;
+    // What is pasted now holds all that the paste needs of the source, which may be large.
+    if (mode & (kRenderForDrag | kRenderForRun)) source_.reset();
   }
   if (!descriptor) return eOk;
 
