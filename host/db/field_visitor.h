@@ -100,15 +100,25 @@ class DvDbValueField {
   bool (*readsBack_)(const void*);
 };
 
+// The name of a field. A name written in the code is measured as it is compiled, as the objects
+// name their fields each time that any visitor passes.
+struct DvDbFieldName : std::wstring_view {
+  template <size_t Size>
+  constexpr DvDbFieldName(const wchar_t (&name)[Size])
+      : std::wstring_view(name, Size - 1) {}
+  constexpr DvDbFieldName(std::wstring_view name)
+      : std::wstring_view(name) {}
+};
+
 class DvDbFieldVisitor {
  public:
   // `target` is the class that the id names. It lets a file name a record or a style by its name.
-  void operator()(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target = nullptr) {
+  void operator()(DvDbFieldName name, DvDbObjectId& id, const DvRxClass* target = nullptr) {
     visitId(name, id, target);
   }
 
   template <class Field>
-  void operator()(std::wstring_view name, Field& field) {
+  void operator()(DvDbFieldName name, Field& field) {
     if constexpr (requires { field.visitFields(*this); }) {
       visitGroup(name, [&] { field.visitFields(*this); });
     } else {
@@ -118,7 +128,7 @@ class DvDbFieldVisitor {
 
   // `name` is that of one item. An item that is no struct is its single field, "value".
   template <class Item>
-  void operator()(std::wstring_view name, std::vector<Item>& items) {
+  void operator()(DvDbFieldName name, std::vector<Item>& items) {
     items.resize(listSize(name, items.size()));
     for (Item& item : items) {
       visitGroup(name, [&] {
