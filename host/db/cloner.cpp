@@ -222,6 +222,7 @@ ErrorStatus DvDbCloner::run() {
     for (const DvDbObjectId id : doomed_) held_[id]->erase();
     // The clones stay open until they hold no id of the source any more.
     std::vector<DbPtr<DvDbObject>> clones;
+    clones.reserve(copies_.size());
     for (const Copy& copy : copies_) {
       mapping_[copy.original->objectId()] = clones.emplace_back(place(copy)).id();
     }

@@ -26,6 +26,8 @@ class DvDbCloner {
 
   ErrorStatus run();
   const DvDbIdMapping& mapping() const { return mapping_; }
+  // Hands the mapping over after the run, as it may hold an entry for each of many objects.
+  DvDbIdMapping takeMapping() { return std::move(mapping_); }
 
  private:
   struct Copy {

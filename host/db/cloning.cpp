@@ -102,7 +102,7 @@ ErrorStatus DvDbDatabase::wblockCloneObjects(std::span<const DvDbObjectId> ids, 
     }
   }
   if (const ErrorStatus status = cloner.run(); status != eOk) return status;
-  mapping = cloner.mapping();
+  mapping = cloner.takeMapping();
   if (rule == kDrcReplace) {
     for (const DvDbObjectId id : ids) dvdbRefreshRepresentationsOf(mapping.at(id));
   }
