@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kChannels = sizeof(HvPixel);
+// The pictures written here are drawn, runs of a few colours, which rows left as they are compress
+// best; trying every filter on each row would only double the time that a picture takes to write.
+constexpr int kUnfilteredRows = 0;
 
 // The decoder makes up what is missing from most formats. Feeding it shows when it does.
 struct Feed {
@@ -100,6 +103,7 @@ std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view
   const auto [width, height] = image.size();
   const void* pixels = image.pixels().data();
   std::string content;
+  stbi_write_force_png_filter = kUnfilteredRows;
   const bool encoded =
       HvEncodesAsPng(extension)
           ? stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0)
