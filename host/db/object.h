@@ -98,8 +98,7 @@ class [[nodiscard]] DbPtr {
 
   // Between related classes. An object of another kind is closed and gives eWrongObjectType.
   template <class Other>
-  DbPtr(DbPtr<Other>&& other)
-      : object_(DvRxCast<Class>(other.object_)), status_(other.status_) {
+  DbPtr(DbPtr<Other>&& other) : object_(DvRxCast<Class>(other.object_)), status_(other.status_) {
     if (other.object_ && !object_) {
       status_ = eWrongObjectType;
       other = {};
