@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -46,79 +45,18 @@ void Append(void* text, void* bytes, int count) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
 }
 
-// One for each thread, as setting a stream up clears more memory than a tool's picture takes to
-// compress.
-class Deflater {
- public:
-  Deflater() : ready_(deflateInit(&stream_, Z_BEST_SPEED) == Z_OK) {}
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
-  ~Deflater() {
-    if (ready_) deflateEnd(&stream_);
-  }
-
-  // Appends the zlib stream of the data; false when zlib cannot have its memory. What a valid
-  // picture holds is well within zlib's counts.
-  bool compress(std::string_view data, std::string& into) {
-    if (!ready_ || !std::in_range<uInt>(data.size()) || deflateReset(&stream_) != Z_OK)
-      return false;
-    const size_t written = into.size();
-    into.resize(written + deflateBound(&stream_, data.size()));
-    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream_.avail_in = static_cast<uInt>(data.size());
-    stream_.next_out = reinterpret_cast<Bytef*>(into.data() + written);
-    stream_.avail_out = static_cast<uInt>(into.size() - written);
-    const bool done = deflate(&stream_, Z_FINISH) == Z_STREAM_END;
-    into.resize(into.size() - stream_.avail_out);
-    return done;
-  }
-
- private:
-  z_stream stream_{};
-  bool ready_;
-};
-
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-constexpr uint8_t kBitsPerChannel = 8;
-constexpr uint8_t kRgbaPixels = 6;
-// Pictures here are drawn, runs of a few colours, which rows left as they are compress best.
-constexpr char kUnfilteredRow = 0;
-
-void AppendBigEndian(std::string& content, uint32_t number) {
-  for (const int shift : {24, 16, 8, 0}) content += static_cast<char>(number >> shift & 0xFF);
-}
-
-void AppendChunk(std::string& content, std::string_view type, std::string_view data) {
-  AppendBigEndian(content, static_cast<uint32_t>(data.size()));
-  const size_t start = content.size();
-  content.append(type).append(data);
-  const auto* checked = reinterpret_cast<const Bytef*>(content.data() + start);
-  AppendBigEndian(content, crc32_z(0, checked, content.size() - start));
-}
+// Drawn pictures are runs of a few colours, which compress best with their rows left as they are,
+// and gain little from a long search for repeats.
+constexpr int kUnfilteredRows = 0;
+constexpr int kShortestSearch = 5;  // the least that the encoder takes
 
 std::optional<std::string> EncodePng(const HvImage& image) {
   const auto [width, height] = image.size();
-  std::string header;
-  AppendBigEndian(header, width);
-  AppendBigEndian(header, height);
-  header += {static_cast<char>(kBitsPerChannel), static_cast<char>(kRgbaPixels), 0, 0, 0};
-
-  const auto pixels = std::as_bytes(image.pixels());
-  const size_t rowLength = pixels.size() / height;
-  std::string rows;
-  rows.reserve(pixels.size() + height);
-  for (size_t row = 0; row < pixels.size(); row += rowLength) {
-    rows += kUnfilteredRow;
-    rows.append(reinterpret_cast<const char*>(pixels.data() + row), rowLength);
-  }
-  std::string compressed;
-  thread_local Deflater deflater;
-  if (!deflater.compress(rows, compressed)) return std::nullopt;
-
-  std::string content(kPngSignature);
-  AppendChunk(content, "IHDR", header);
-  AppendChunk(content, "IDAT", compressed);
-  AppendChunk(content, "IEND", {});
+  stbi_write_force_png_filter = kUnfilteredRows;
+  stbi_write_png_compression_level = kShortestSearch;
+  std::string content;
+  if (!stbi_write_png_to_func(Append, &content, width, height, kChannels, image.pixels().data(), 0))
+    return std::nullopt;
   return content;
 }
 
