@@ -95,7 +95,7 @@ void DvDbBlockReference::worldDraw(DvGiWorldDraw& draw) const {
     const DvGeMatrix3d transform = blockTransform();
     for (const DvDbObjectId id : block->ownedIds()) {
       const auto* entity = Peek<DvDbEntity>(id);
-      const auto* definition = dynamic_cast<const DvDbAttributeDefinition*>(entity);
+      const auto* definition = DvRxCast<const DvDbAttributeDefinition>(entity);
       if (entity && (!definition || definition->isConstant())) draw.part(*entity, transform);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "host/db/field_visitor.h"
@@ -15,8 +16,20 @@ DV_DEFINE_CLASS(DvDbEntity, DvDbObject);
 
 namespace {
 
+// An arc whose numbers are all below this has only numbers among its points.
+constexpr double kSafeMagnitude = std::numeric_limits<double>::max() / 4;
+
+bool IsSafe(double number) { return std::abs(number) < kSafeMagnitude; }
+bool IsSafe(const DvGeVector3d& vector) {
+  return IsSafe(vector.x) && IsSafe(vector.y) && IsSafe(vector.z);
+}
+
 class ExtentsCollector final : public DvGiWorldDraw {
  public:
+  // One that is asked only whether the geometry is finite spares itself the extents where the
+  // answer is plain without them.
+  explicit ExtentsCollector(bool onlyFiniteness = false) : onlyFiniteness_(onlyFiniteness) {}
+
   const DvDbExtents& extents() const { return extents_; }
   // Extents pass over a coordinate that is not a number, so this tells of it as well.
   bool isFinite() const { return finite_; }
@@ -28,7 +41,12 @@ class ExtentsCollector final : public DvGiWorldDraw {
   }
 
   void arc(const DvGeArc& arc) override {
-    const DvDbExtents box = arc.transformedBy(transform_).extents();
+    const DvGeArc placed = arc.transformedBy(transform_);
+    if (onlyFiniteness_ && IsSafe(placed.center.asVector()) && IsSafe(placed.cosineAxis) &&
+        IsSafe(placed.sineAxis) && IsSafe(placed.start) && IsSafe(placed.sweep)) {
+      return;
+    }
+    const DvDbExtents box = placed.extents();
     if (box.isEmpty()) return;
     add(box.minPoint());
     add(box.maxPoint());
@@ -53,9 +71,10 @@ class ExtentsCollector final : public DvGiWorldDraw {
  private:
   void add(const DvGePoint3d& point) {
     finite_ = finite_ && std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
-    extents_.addPoint(point);
+    if (!onlyFiniteness_) extents_.addPoint(point);
   }
 
+  bool onlyFiniteness_;
   DvGeMatrix3d transform_;
   DvDbExtents extents_;
   bool finite_ = true;
@@ -141,7 +160,7 @@ DvDbExtents DvDbEntity::getGeomExtents() const {
 }
 
 bool DvDbEntity::hasFiniteGeometry() const {
-  ExtentsCollector collector;
+  ExtentsCollector collector(/*onlyFiniteness=*/true);
   worldDraw(collector);
   return collector.isFinite();
 }

@@ -98,8 +98,7 @@ class [[nodiscard]] DbPtr {
 
   // Between related classes. An object of another kind is closed and gives eWrongObjectType.
   template <class Other>
-  DbPtr(DbPtr<Other>&& other)
-      : object_(dynamic_cast<Class*>(other.object_)), status_(other.status_) {
+  DbPtr(DbPtr<Other>&& other) : object_(DvRxCast<Class>(other.object_)), status_(other.status_) {
     if (other.object_ && !object_) {
       status_ = eWrongObjectType;
       other = {};
@@ -155,7 +154,7 @@ const DvDbObject* dvdbPeekObject(DvDbObjectId id);
 
 template <std::derived_from<DvDbObject> Class>
 const Class* Peek(DvDbObjectId id) {
-  return dynamic_cast<const Class*>(dvdbPeekObject(id));
+  return DvRxCast<const Class>(dvdbPeekObject(id));
 }
 
 // For looking only: listing the ids among an object's fields changes nothing.

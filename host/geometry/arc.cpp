@@ -53,12 +53,17 @@ DvDbExtents DvGeArc::extents() const {
 }
 
 std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
+  std::vector<DvGePoint3d> points;
+  flatten(segmentsPerTurn, points);
+  return points;
+}
+
+void DvGeArc::flatten(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
   const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
   const int segments = 1 + static_cast<int>(turns * segmentsPerTurn);
-  std::vector<DvGePoint3d> points;
+  points.clear();
   points.reserve(segments + 1);
   for (int step = 0; step <= segments; ++step) {
     points.push_back(pointAt(start + sweep * step / segments));
   }
-  return points;
 }

@@ -26,6 +26,8 @@ struct DvGeArc {
 
   // Points along the arc, both ends among them.
   std::vector<DvGePoint3d> flatten(int segmentsPerTurn = kSegmentsPerTurn) const;
+  // The same in place of what the points held, so that flattening many arcs reuses one's room.
+  void flatten(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const;
 };
 
 // The same direction, from 0 up to a full turn.

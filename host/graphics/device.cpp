@@ -13,12 +13,16 @@ constexpr double kNarrowestPlot = 0.25;
 
 }  // namespace
 
+// Worked out once, as every picture starts from it.
 DvGsPalette GetDravPalette() {
-  DvGsPalette palette;
-  for (size_t index = 0; index < palette.size(); ++index) {
-    palette[index] = dvcmPaletteEntry(static_cast<uint8_t>(index));
-  }
-  return palette;
+  static const DvGsPalette kPalette = [] {
+    DvGsPalette palette;
+    for (size_t index = 0; index < palette.size(); ++index) {
+      palette[index] = dvcmPaletteEntry(static_cast<uint8_t>(index));
+    }
+    return palette;
+  }();
+  return kPalette;
 }
 
 std::optional<HvImage> DvGsOffScreenDevice::snapshot(const DvGsView& view) const {

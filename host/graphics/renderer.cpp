@@ -132,9 +132,10 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
 }
 
 void Renderer::arc(const DvGeArc& arc) {
-  const DvGeArc inPixels = arc.transformedBy(traits_.toPixels);
-  const double radius = std::max(inPixels.cosineAxis.length(), inPixels.sineAxis.length());
-  polyline(arc.flatten(SegmentsPerTurn(radius)), false);
+  const double radius = std::max((traits_.toPixels * arc.cosineAxis).length(),
+                                 (traits_.toPixels * arc.sineAxis).length());
+  arc.flatten(SegmentsPerTurn(radius), flattened_);
+  polyline(flattened_, false);
 }
 
 void Renderer::strokeWaitingLines() {

@@ -60,6 +60,7 @@ class Renderer final : public DvGiWorldDraw {
   Canvas& canvas_;
   const DvGsOffScreenDevice& device_;
   Traits traits_{.color = device_.palette[DvCmColor::kForegroundIndex]};
-  std::optional<Pen> waiting_;  // of the lines added but not yet stroked
-  size_t waitingPoints_ = 0;    // in those lines
+  std::optional<Pen> waiting_;          // of the lines added but not yet stroked
+  size_t waitingPoints_ = 0;            // in those lines
+  std::vector<DvGePoint3d> flattened_;  // room for the points of one arc at a time
 };

@@ -45,6 +45,21 @@ void Append(void* text, void* bytes, int count) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
 }
 
+// Drawn pictures are runs of a few colours, which compress best with their rows left as they are,
+// and gain little from a long search for repeats.
+constexpr int kUnfilteredRows = 0;
+constexpr int kShortestSearch = 5;  // the least that the encoder takes
+
+std::optional<std::string> EncodePng(const HvImage& image) {
+  const auto [width, height] = image.size();
+  stbi_write_force_png_filter = kUnfilteredRows;
+  stbi_write_png_compression_level = kShortestSearch;
+  std::string content;
+  if (!stbi_write_png_to_func(Append, &content, width, height, kChannels, image.pixels().data(), 0))
+    return std::nullopt;
+  return content;
+}
+
 // As the header of the content states it; nothing when it states none.
 HvSize SizeOf(std::string_view content) {
   HvSize size;
@@ -98,14 +113,15 @@ std::optional<HvImage> HvLoadImage(std::wstring_view path, CString* problem) {
 
 std::optional<std::string> HvEncodeImage(const HvImage& image, std::wstring_view extension) {
   const auto [width, height] = image.size();
-  const void* pixels = image.pixels().data();
-  std::string content;
-  const bool encoded =
-      HvEncodesAsPng(extension)
-          ? stbi_write_png_to_func(Append, &content, width, height, kChannels, pixels, 0)
-          : stbi_write_bmp_to_func(Append, &content, width, height, kChannels, pixels);
+  std::optional<std::string> content;
+  if (HvEncodesAsPng(extension)) {
+    content = EncodePng(image);
+  } else if (std::string bitmap; stbi_write_bmp_to_func(Append, &bitmap, width, height, kChannels,
+                                                        image.pixels().data())) {
+    content = std::move(bitmap);
+  }
   // For a picture of any real size, the encoder fails only when it cannot have its memory.
-  if (!encoded) {
+  if (!content) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return std::nullopt;
   }

@@ -77,10 +77,30 @@ class DvRxObject {
   const DvRxClass Class::kClass(L## #Class, Parent::desc(), DvRxClass::createAs<Class>, \
                                 DvRxClass::copyAs<Class>)
 
+// Whether the class has a record of its own, rather than only that of a class it derives from.
+template <class Class>
+concept DvRxHasOwnClass =
+    std::is_same_v<decltype(&Class::isA), const DvRxClass* (Class::*)() const>;
+
+// The object as that class; null when it is of another kind. A class with a record of its own is
+// told by its record, which costs a few comparisons where the language's cast compares the names
+// of classes that several libraries share.
+template <class Class, class Object>
+Class* DvRxCast(Object* object) {
+  using Target = std::remove_const_t<Class>;
+  using Source = std::remove_const_t<Object>;
+  if constexpr (std::is_base_of_v<DvRxObject, Source> && std::is_base_of_v<Source, Target> &&
+                DvRxHasOwnClass<Target>) {
+    return object && object->isKindOf(Target::desc()) ? static_cast<Class*>(object) : nullptr;
+  } else {
+    return dynamic_cast<Class*>(object);
+  }
+}
+
 // The object as that class; null, and the object gone, when it is of another kind.
 template <class Class>
 std::unique_ptr<Class> DowncastOwned(std::unique_ptr<DvRxObject> object) {
-  if (!dynamic_cast<Class*>(object.get())) return nullptr;
+  if (!DvRxCast<Class>(object.get())) return nullptr;
   return std::unique_ptr<Class>(static_cast<Class*>(object.release()));
 }
 

@@ -58,7 +58,10 @@ bool CCaptureSnapshot::CapturePreview(DvTcImage& image, int width, int height,
   } else if (!transparent && backgroundColor != kNoBackgroundColor) {
     device.background = FromColorReference(backgroundColor);
   }
-  std::optional<HvImage> snapshot = device.snapshot(FitViewToEntities(entities));
+  if (!view_ || !std::ranges::equal(view_->drawables, entities)) {
+    view_ = FitViewToEntities(entities);
+  }
+  std::optional<HvImage> snapshot = device.snapshot(*view_);
   if (!snapshot) return false;
   if (transparent) snapshot->setTransparentColor(device.background);
   return LoadAsPng(image, *snapshot);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,7 +20,9 @@ class CCaptureSnapshot {
   CCaptureSnapshot();
   ~CCaptureSnapshot();
 
-  // A transparent picture is drawn for a white or a black background and ignores the colour.
+  // A transparent picture is drawn for a white or a black background and ignores the colour. The
+  // field is measured once for the same entities, so that pictures of each size of them show the
+  // same field at the cost of one: entities that change between two pictures need a new snapshot.
   bool CapturePreview(DvTcImage& image, int width, int height,
                       std::span<const DvDbEntity* const> entities, bool transparent,
                       bool whiteBackground, uint32_t backgroundColor = kNoBackgroundColor);
@@ -32,4 +35,6 @@ class CCaptureSnapshot {
  private:
   static DvGsView FitViewToEntities(std::span<const DvDbEntity* const> entities);
   static bool ImageToTcImage(DvTcImage& image, HvSize size, const HvImage* picture);
+
+  std::optional<DvGsView> view_;  // of the entities captured last
 };

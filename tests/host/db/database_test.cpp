@@ -25,6 +25,19 @@ TEST(Database, ObjectHasManyReadersOrOneWriter) {
   EXPECT_EQ(OpenForRead<DvDbObject>(database.clayer()).status(), eWasOpenForWrite);
 }
 
+// Whether its class has a record of its own or only that of a class it derives from.
+TEST(Database, ObjectIsPeekedOnlyAsAKindThatItIs) {
+  const DvDbDatabase database;
+  const DvDbObjectId layer = database.clayer();
+  EXPECT_TRUE(Peek<DvDbLayerTableRecord>(layer));
+  EXPECT_TRUE(Peek<DvDbRecordOf<SymbolTableKind::kLayers>>(layer));
+  EXPECT_TRUE(Peek<DvDbSymbolTableRecord>(layer));
+  EXPECT_TRUE(Peek<DvDbObject>(layer));
+  EXPECT_FALSE(Peek<DvDbLinetypeTableRecord>(layer));
+  EXPECT_FALSE(Peek<DvDbRecordOf<SymbolTableKind::kLinetypes>>(layer));
+  EXPECT_FALSE(Peek<DvDbDictionary>(layer));
+}
+
 TEST(Database, IdOfADrawingThatIsGoneFailsToOpen) {
   const DvDbObjectId stale = DvDbDatabase().clayer();
   const DvDbDatabase successor;

@@ -2,6 +2,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/block_reference.h"
+#include "host/db/curves.h"
 #include "host/db/text.h"
 #include "host/db/units.h"
 #include "tests/support/drawings.h"
@@ -85,6 +86,25 @@ TEST(Entities, ModelSpaceKeepsLargeNumbersButNothingThatIsDrawnWithInfiniteOnes)
     if (kept) {
       EXPECT_EQ(Peek<DvDbText>(ModelSpaceIds(*database)[0])->height(), height);
     }
+  }
+}
+
+TEST(Entities, ModelSpaceKeepsACircleUntilItReachesInfinity) {
+  struct Case {
+    double center;
+    double radius;
+    bool kept;
+  };
+  const Case cases[] = {{1, 2, true},
+                        {0, 1e308, true},
+                        {5e307, 5e307, true},
+                        {8e307, 1e308, false},
+                        {1e308, 1e308, false}};
+  for (const auto& [center, radius, kept] : cases) {
+    const auto database = DrawingFrom("");
+    const auto added =
+        AppendToModelSpace(*database, std::make_unique<DvDbCircle>(DvGePoint3d{center, 0}, radius));
+    EXPECT_EQ(added.status(), kept ? eOk : eInvalidInput) << center << " " << radius;
   }
 }
 

@@ -32,6 +32,19 @@ TEST(CaptureSnapshot, VerticalLineLeavesAMarginOnTheBackgroundColour) {
   EXPECT_FALSE(CCaptureSnapshot().CapturePreview(image, 32, 32, {}, true, true));
 }
 
+// The field is kept for pictures of several sizes, but only of the same entities.
+TEST(CaptureSnapshot, OneSnapshotFitsEachSetOfEntitiesItCaptures) {
+  const DvDbLine vertical({5, 0}, {5, 10}), horizontal({0, 5}, {10, 5});
+  CCaptureSnapshot snapshot;
+  for (const DvDbLine* line : {&vertical, &horizontal, &vertical}) {
+    DvTcImage image;
+    ASSERT_TRUE(snapshot.CapturePreview(image, 25, 25, std::array<const DvDbEntity*, 1>{line},
+                                        false, false, 0x0000FF));
+    EXPECT_EQ(image.GetBitmap()->at(12, 6).rgb == kRgbWhite, line == &vertical);
+    EXPECT_EQ(image.GetBitmap()->at(6, 12).rgb == kRgbWhite, line == &horizontal);
+  }
+}
+
 TEST(CaptureSnapshot, PictureKeepsItsProportionsDownToOnePixel) {
   const ScratchFolder folder;
   const std::pair<HvSize, HvSize> cases[] = {
