@@ -22,8 +22,9 @@ constexpr double kDotLength = 0.05;
 // speck of a circle has.
 constexpr double kArcTolerance = 0.1;
 constexpr int kFewestSegmentsPerTurn = 4;
-// Points in one stroke.
-constexpr size_t kLongestStroke = 256;
+// Points in one stroke. A stroke costs more than its points do once it is long, and runs of about
+// this many drew pictures of many small entities the fastest.
+constexpr size_t kLongestStroke = 64;
 
 // In pixels: drawn and not drawn in turn. Empty for a solid line.
 std::vector<double> DashPattern(const DvDbLinetypeTableRecord* linetype, double scale) {
