@@ -104,10 +104,8 @@ class DvDbValueField {
 // name their fields each time that any visitor passes.
 struct DvDbFieldName : std::wstring_view {
   template <size_t Size>
-  constexpr DvDbFieldName(const wchar_t (&name)[Size])
-      : std::wstring_view(name, Size - 1) {}
-  constexpr DvDbFieldName(std::wstring_view name)
-      : std::wstring_view(name) {}
+  constexpr DvDbFieldName(const wchar_t (&name)[Size]) : std::wstring_view(name, Size - 1) {}
+  constexpr DvDbFieldName(std::wstring_view name) : std::wstring_view(name) {}
 };
 
 class DvDbFieldVisitor {
