@@ -1,5 +1,7 @@
 #include "host/db/dictionary.h"
 
+#include <algorithm>
+
 #include "host/db/database.h"
 
 DV_DEFINE_CLASS(DvDbDictionary, DvDbObject);
@@ -82,8 +84,15 @@ void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
   visit(L"hard", hard_);
   std::vector<Entry> list;
+  list.reserve(entries_.size());
   for (const auto& [key, id] : entries_) list.push_back({key, id});
   visit(L"Entry", list);
+  // Most visits only look, as each close after a write does: the entries are made again only
+  // when one has changed.
+  const auto same = [](const Entry& entry, const auto& held) {
+    return entry.key == held.first && entry.id == held.second;
+  };
+  if (std::ranges::equal(list, entries_, same)) return;
   entries_.clear();
   for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
 }
