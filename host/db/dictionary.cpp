@@ -1,9 +1,28 @@
 #include "host/db/dictionary.h"
 
+#include <algorithm>
+
 #include "host/db/database.h"
 
 DV_DEFINE_CLASS(DvDbDictionary, DvDbObject);
 DV_DEFINE_CLASS(DvDbExtensionDictionary, DvDbDictionary);
+
+namespace {
+
+// Where the key stands or would stand. A key that sorts after all the others, as each entry of a
+// file does in turn, is placed without a search, so that reading a large dictionary stays linear.
+template <class Entries>
+auto PlaceOf(Entries& entries, std::wstring_view key) {
+  const bool last = entries.empty() || LessNoCase()(std::prev(entries.end())->first, key);
+  return last ? entries.end() : entries.lower_bound(key);
+}
+
+template <class Entries>
+bool Holds(Entries& entries, typename Entries::const_iterator place, std::wstring_view key) {
+  return place != entries.end() && EqualsNoCase(place->first, key);
+}
+
+}  // namespace
 
 void DvDbDictionary::Entry::visitFields(DvDbFieldVisitor& visit) {
   visit(L"key", key);
@@ -19,8 +38,8 @@ std::vector<DvDbDictionary::Entry> DvDbDictionary::entries() const {
 }
 
 DvDbObjectId DvDbDictionary::getAt(std::wstring_view key) const {
-  const auto found = entries_.find(key);
-  return found != entries_.end() && found->second.isValid() ? found->second : DvDbObjectId();
+  const auto place = PlaceOf(entries_, key);
+  return Holds(entries_, place, key) && place->second.isValid() ? place->second : DvDbObjectId();
 }
 
 CString DvDbDictionary::nameAt(DvDbObjectId id) const {
@@ -41,8 +60,13 @@ DbPtr<DvDbObject> DvDbDictionary::setAt(std::wstring_view key, std::unique_ptr<D
 ErrorStatus DvDbDictionary::setAt(std::wstring_view key, DvDbObjectId id) {
   if (!database()) return eNoDatabase;
   if (key.empty() || !id.isValid()) return eInvalidInput;
-  if (getAt(key) != id) remove(key);
-  edit(entries_)[key] = id;
+  const auto place = PlaceOf(edit(entries_), key);
+  if (!Holds(entries_, place, key)) {
+    entries_.emplace_hint(place, key, id);
+  } else if (place->second != id) {
+    remove(key);
+    entries_[key] = id;
+  }
   database()->adopt(id, objectId());
   return eOk;
 }
@@ -60,8 +84,15 @@ void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
   visit(L"hard", hard_);
   std::vector<Entry> list;
+  list.reserve(entries_.size());
   for (const auto& [key, id] : entries_) list.push_back({key, id});
   visit(L"Entry", list);
+  // Most visits only look, as each close after a write does: the entries are made again only
+  // when one has changed.
+  const auto same = [](const Entry& entry, const auto& held) {
+    return entry.key == held.first && entry.id == held.second;
+  };
+  if (std::ranges::equal(list, entries_, same)) return;
   entries_.clear();
   for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
 }

@@ -6,11 +6,26 @@
 
 namespace {
 
+constexpr wchar_t kLastAscii = 0x7F;
+
 // Compares without converting as long as the wide name is ASCII, which it nearly always is.
 bool IsSameName(std::string_view stored, std::wstring_view name) {
   for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] > 0x7F) return stored == ToUtf8(name);
+    if (name[i] > kLastAscii) return stored == ToUtf8(name);
     if (i == stored.size() || stored[i] != name[i]) return false;
+  }
+  return stored.size() == name.size();
+}
+
+// As long as both are ASCII, without converting either; a letter beyond ASCII can equal one
+// within it when case is ignored, so any other name is compared as wide text.
+bool IsSameNameNoCase(std::string_view stored, std::wstring_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool ascii = name[i] <= kLastAscii &&
+                       (i == stored.size() || static_cast<unsigned char>(stored[i]) <= kLastAscii);
+    if (!ascii) return EqualsNoCase(FromUtf8(stored), name);
+    if (i == stored.size() || ToLower(static_cast<wchar_t>(stored[i])) != ToLower(name[i]))
+      return false;
   }
   return stored.size() == name.size();
 }
@@ -43,7 +58,7 @@ CString IXMLDOMNode::Name() const { return FromUtf8(name_); }
 bool IXMLDOMNode::IsNamed(std::wstring_view name) const { return IsSameName(name_, name); }
 
 bool IXMLDOMNode::IsNamedNoCase(std::wstring_view name) const {
-  return IsNamed(name) || EqualsNoCase(Name(), name);
+  return IsSameNameNoCase(name_, name);
 }
 
 CString IXMLDOMNode::Text() const {

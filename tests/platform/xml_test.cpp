@@ -57,6 +57,20 @@ TEST(Xml, StreamWritesWhatTheTreeWrites) {
   }
 }
 
+TEST(Xml, NamesMatchWithoutCase) {
+  const std::tuple<const wchar_t*, const wchar_t*, bool> cases[] = {
+      {L"Image", L"image", true},
+      {L"Image", L"IMAGES", false},
+      {L"Images", L"image", false},
+      {L"Gr\u00F6\u00DFe", L"GR\u00F6\u00DFE", true},
+      {L"Gr\u00F6\u00DFe", L"Groesse", false},
+      {L"a", L"\u00E4", false},
+  };
+  for (const auto& [name, asked, same] : cases) {
+    EXPECT_EQ(IXMLDOMNode::Create(NODE_ELEMENT, name)->IsNamedNoCase(asked), same) << asked;
+  }
+}
+
 TEST(Xml, RefusalsSayWhereAndWhy) {
   std::string deep;
   for (int i = 0; i <= kMaxXmlDepth; ++i) deep += "<a>";

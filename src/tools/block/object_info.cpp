@@ -22,15 +22,14 @@ ErrorStatus RefreshRepresentation(DvDbBlockReference& reference) {
 }  // namespace
 
 void CObjectInfo::Load(const IXMLDOMNode* blockNode) {
-  const XmlNode saved = DvUt::GetChildNode(blockNode, kObjectInfo);
-  element_ = saved ? saved->Clone() : XmlNode();
+  element_ = DvUt::GetChildNode(blockNode, kObjectInfo);
   damaged_ = false;
 }
 
 void CObjectInfo::Save(IXMLDOMNode* blockNode) const {
   if (!element_ || !blockNode) return;
   DvTcRemoveChildElements(kObjectInfo, blockNode);
-  blockNode->AppendChild(element_->Clone());
+  DvTcAppendHeldElement(blockNode, element_);
 }
 
 bool CObjectInfo::CaptureReferenceState(DvDbObjectId id) {

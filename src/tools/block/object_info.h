@@ -10,7 +10,9 @@ class CObjectInfo {
   bool IsHeld() const { return element_; }
   bool IsDamaged() const { return damaged_; }
 
-  // In the tool's "Block" element. Both copy, so that no two trees share the element.
+  // In the tool's "Block" element. A tool's data is replaced, never changed in place, and the
+  // element is only read; so it is shared with the data that it was loaded from or saved in, and a
+  // reference with many objects is not copied at every load and save.
   void Load(const IXMLDOMNode* blockNode);
   void Save(IXMLDOMNode* blockNode) const;
 

@@ -2,6 +2,7 @@
 
 #include "host/db/dictionary.h"
 #include "host/db/records.h"
+#include "host/db/xrecord.h"
 #include "host/util/faults.h"
 #include "tests/support/printers.h"
 
@@ -36,6 +37,26 @@ TEST(Database, ObjectIsPeekedOnlyAsAKindThatItIs) {
   EXPECT_FALSE(Peek<DvDbLinetypeTableRecord>(layer));
   EXPECT_FALSE(Peek<DvDbRecordOf<SymbolTableKind::kLinetypes>>(layer));
   EXPECT_FALSE(Peek<DvDbDictionary>(layer));
+}
+
+// Entries come in any order and letter case; a key that is given again replaces what it held.
+TEST(Database, DictionaryKeepsItsEntriesInTheOrderOfTheirNames) {
+  DvDbDatabase database;
+  const auto dictionary =
+      OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, L"DRAV_NOTES"));
+  for (const wchar_t* key : {L"b", L"d", L"A", L"c", L"B"}) {
+    ASSERT_TRUE(dictionary->setAt(key, std::make_unique<DvDbXrecord>()));
+  }
+  std::vector<CString> keys;
+  for (const DvDbDictionary::Entry& entry : dictionary->entries()) keys.push_back(entry.key);
+  EXPECT_THAT(keys, ElementsAre(L"A", L"B", L"c", L"d"));
+  const DvDbObjectId replaced = dictionary->getAt(L"C");
+  ASSERT_TRUE(dictionary->setAt(L"c", std::make_unique<DvDbXrecord>()));
+  EXPECT_NE(dictionary->getAt(L"C"), replaced);
+  EXPECT_EQ(Peek<DvDbXrecord>(replaced), nullptr);
+  EXPECT_TRUE(dictionary->getAt(L"e").isNull());
+  EXPECT_EQ(dictionary->setAt(L"e", dictionary->getAt(L"d")), eOk);
+  EXPECT_EQ(dictionary->getAt(L"E"), dictionary->getAt(L"d"));
 }
 
 TEST(Database, IdOfADrawingThatIsGoneFailsToOpen) {

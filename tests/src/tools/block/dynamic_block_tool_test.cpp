@@ -147,6 +147,25 @@ TEST_F(DynamicBlockTool, StateThatCannotBeKeptIsReportedAndLeavesTheHeldOne) {
   EXPECT_THAT(InnerXml(block), AllOf(HasSubstr("<Real>25</Real>"), Not(HasSubstr("Level"))));
 }
 
+// The state is shared with the data that holds it, but no data loses it to another.
+TEST_F(DynamicBlockTool, StateSavedElsewhereStaysInTheDataThatHeldIt) {
+  const auto drawing = DrawingFrom(BarsWithADeepOne());
+  CObjectInfo state;
+  ASSERT_TRUE(state.CaptureReferenceState(ModelSpaceIds(*drawing)[0]));
+  const XmlNode first = Xml("<Block/>");
+  const XmlNode second = Xml("<Block/>");
+  state.Save(first);
+  state.Save(second);
+  state.Save(first);
+  CObjectInfo loaded;
+  loaded.Load(second);
+  loaded.Save(first);
+  for (const XmlNode& block : {first, second}) {
+    EXPECT_THAT(InnerXml(block), HasSubstr("<Real>25</Real>"));
+    EXPECT_EQ(block->Children().size(), 1U);
+  }
+}
+
 TEST_F(DynamicBlockTool, EditWithoutTheSourceKeepsTheState) {
   const DvTcTool& tool = AddBar();
   Run("set Bar Length=25");
