@@ -297,6 +297,13 @@ std::unique_ptr<DvTcTool> DvTcTool::Copy() {
   return copy;
 }
 
+DvTcTool::State DvTcTool::Snapshot() const {
+  XmlNode element = IXMLDOMNode::Create(NODE_ELEMENT, Node()->Name());
+  for (const CString& name : Node()->AttributeNames())
+    element->SetAttribute(name, *Node()->Attribute(name));
+  return {std::move(element), Node()->Children(), images_};
+}
+
 void DvTcTool::Restore(const State& state) {
   images_ = state.images;
   const IXMLDOMNode& snapshot = *state.element;
@@ -305,7 +312,9 @@ void DvTcTool::Restore(const State& state) {
     Node()->SetAttribute(name, *snapshot.Attribute(name));
   }
   Node()->RemoveChildren();
-  for (const XmlNode& child : snapshot.Children()) Node()->AppendChild(child->Clone());
+  // A child that has found a place elsewhere meanwhile stays there.
+  for (const XmlNode& child : state.children)
+    Node()->AppendChild(child->Parent() ? child->Clone() : child);
 }
 
 DvTcTool::Kind DvTcTool::GetKind() const {

@@ -136,12 +136,15 @@ class DvTcTool final : public DvTcCatalogItem {
   // A tool like this one under a new id, in no catalog.
   std::unique_ptr<DvTcTool> Copy();
 
-  // Everything about the tool that an edit can change, and the way back to it.
+  // Everything about the tool that an edit can change, and the way back to it. An edit replaces a
+  // child of the tool rather than change it, so the children are kept as they are: a snapshot of a
+  // tool that carries a large block copies none of it.
   struct State {
-    XmlNode element;
+    XmlNode element;  // the tool's own attributes, without its children
+    std::vector<XmlNode> children;
     std::optional<DvTcImageList> images;
   };
-  State Snapshot() const { return {Node()->Clone(), images_}; }
+  State Snapshot() const;
   void Restore(const State& state);
 
   Kind GetKind() const;
