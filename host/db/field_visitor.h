@@ -101,10 +101,11 @@ class DvDbValueField {
 };
 
 // The name of a field. A name written in the code is measured as it is compiled, as the objects
-// name their fields each time that any visitor passes; only a literal can be measured so.
+// name their fields each time that any visitor passes. An array is taken for a literal, whole: a
+// name kept in a buffer goes in as a string_view.
 struct DvDbFieldName : std::wstring_view {
   template <size_t Size>
-  consteval DvDbFieldName(const wchar_t (&name)[Size]) : std::wstring_view(name, Size - 1) {}
+  constexpr DvDbFieldName(const wchar_t (&name)[Size]) : std::wstring_view(name, Size - 1) {}
   constexpr DvDbFieldName(std::wstring_view name) : std::wstring_view(name) {}
 };
 
