@@ -313,8 +313,7 @@ void DvTcTool::Restore(const State& state) {
   }
   Node()->RemoveChildren();
   // A child that has found a place elsewhere meanwhile stays there.
-  for (const XmlNode& child : state.children)
-    Node()->AppendChild(child->Parent() ? child->Clone() : child);
+  for (const XmlNode& child : state.children) DvUt::AppendSharedChild(Node(), child);
 }
 
 DvTcTool::Kind DvTcTool::GetKind() const {

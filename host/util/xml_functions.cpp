@@ -57,6 +57,10 @@ void RemoveChildren(IXMLDOMNode* node) {
   if (node) node->RemoveChildren();
 }
 
+void AppendSharedChild(IXMLDOMNode* node, const XmlNode& child) {
+  if (node && child) node->AppendChild(child->Parent() ? child->Clone() : child);
+}
+
 }  // namespace DvUt
 
 bool DvUtResString::Load(const IXMLDOMNode* node) {

@@ -24,6 +24,9 @@ XmlNode GetNestedChildNode(IXMLDOMNode* node, std::wstring_view path);
 // The child elements of that name, in any letter case, in document order.
 std::vector<XmlNode> GetChildNodes(const IXMLDOMNode* node, std::wstring_view name);
 void RemoveChildren(IXMLDOMNode* node);
+// For an element that is only read, and so may be shared: it goes in as it is while it stands in
+// no tree, and as a copy when another tree holds it, so that no tree loses it.
+void AppendSharedChild(IXMLDOMNode* node, const XmlNode& child);
 
 // A value is a text, a double, an integer, an enumeration or a bool, which is written as "TRUE" or
 // "FALSE". An integer reads "TRUE" as 1, and only 1 reads as true.

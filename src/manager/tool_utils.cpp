@@ -78,10 +78,6 @@ void DvTcRemoveChildElements(std::wstring_view name, IXMLDOMNode* parent) {
   for (const XmlNode& child : DvUt::GetChildNodes(parent, name)) parent->RemoveChild(child);
 }
 
-void DvTcAppendHeldElement(IXMLDOMNode* parent, const XmlNode& element) {
-  if (parent && element) parent->AppendChild(element->Parent() ? element->Clone() : element);
-}
-
 void DvTcDisableUndoRecording(bool disabled) {
   if (DvDbDatabase* drawing = dvCurrentDatabase())
     drawing->undoController()->disableRecording(disabled);

@@ -122,12 +122,6 @@ bool DvTcGetXmlChild(const IXMLDOMNode* node, std::wstring_view name, Value& val
 // Names are compared without case.
 void DvTcRemoveChildElements(std::wstring_view name, IXMLDOMNode* parent);
 
-// Puts an element that a tool holds, and only reads, into the data that it saves. One that stands
-// in no tree yet goes in as it is and is shared with that data from then on; one that stands in a
-// tree already, such as the data that the tool was loaded from, is copied, so that no tree loses
-// it.
-void DvTcAppendHeldElement(IXMLDOMNode* parent, const XmlNode& element);
-
 // Tells the undo controller of the current drawing, if there is one.
 void DvTcDisableUndoRecording(bool disabled);
 

@@ -29,7 +29,7 @@ void CObjectInfo::Load(const IXMLDOMNode* blockNode) {
 void CObjectInfo::Save(IXMLDOMNode* blockNode) const {
   if (!element_ || !blockNode) return;
   DvTcRemoveChildElements(kObjectInfo, blockNode);
-  DvTcAppendHeldElement(blockNode, element_);
+  DvUt::AppendSharedChild(blockNode, element_);
 }
 
 bool CObjectInfo::CaptureReferenceState(DvDbObjectId id) {

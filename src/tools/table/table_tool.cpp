@@ -3,7 +3,6 @@
 
 #include "host/util/xml_functions.h"
 #include "platform/user/user.h"
-#include "src/manager/tool_utils.h"
 #include "src/resources/resource_library.h"
 #include "src/tools/table/legacy_layout.h"
 
@@ -122,7 +121,7 @@ HRESULT CDravTableTool::Save(IXMLDOMNode* toolNode) {
   if (FAILED(saved)) return saved;
   const XmlNode table = DvUt::AddNestedChildNode(toolNode, kTableElement);
   CopyLegacyLists(legacyElement_, table);
-  DvTcAppendHeldElement(table, templateElement_);
+  DvUt::AppendSharedChild(table, templateElement_);
   return saved;
 }
 
