@@ -162,7 +162,10 @@ void Renderer::arc(const DvGeArc& arc) {
   const double radius = std::max((traits_.toPixels * arc.cosineAxis).length(),
                                  (traits_.toPixels * arc.sineAxis).length());
   arc.flatten(SegmentsPerTurn(radius), flattened_);
-  polyline(flattened_, false);
+  // A whole turn meets itself in a join, as a closed path does, rather than in two caps, which
+  // cost more to stroke and cover the same. Its last point is its first, which the canvas passes
+  // over, so it still counts as many points.
+  polyline(flattened_, arc.sweep >= kTwoPi);
 }
 
 void Renderer::strokeWaitingLines() {
