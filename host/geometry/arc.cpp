@@ -6,6 +6,11 @@ namespace {
 
 constexpr double kSameAngle = 1e-9;
 
+int SegmentsOf(double sweep, int segmentsPerTurn) {
+  const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
+  return 1 + static_cast<int>(turns * segmentsPerTurn);
+}
+
 }  // namespace
 
 double NormalizedAngle(double angle) {
@@ -53,17 +58,27 @@ DvDbExtents DvGeArc::extents() const {
 }
 
 std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
+  const int segments = SegmentsOf(sweep, segmentsPerTurn);
   std::vector<DvGePoint3d> points;
-  flatten(segmentsPerTurn, points);
-  return points;
-}
-
-void DvGeArc::flatten(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
-  const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
-  const int segments = 1 + static_cast<int>(turns * segmentsPerTurn);
-  points.clear();
   points.reserve(segments + 1);
   for (int step = 0; step <= segments; ++step) {
     points.push_back(pointAt(start + sweep * step / segments));
   }
+  return points;
+}
+
+void DvGeArc::flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
+  const int segments = SegmentsOf(sweep, segmentsPerTurn);
+  points.clear();
+  points.reserve(segments + 1);
+  const double step = sweep / segments;
+  const double stepCosine = std::cos(step), stepSine = std::sin(step);
+  double cosine = std::cos(start), sine = std::sin(start);
+  for (int index = 0; index < segments; ++index) {
+    points.push_back(center + cosineAxis * cosine + sineAxis * sine);
+    const double turned = cosine * stepCosine - sine * stepSine;
+    sine = sine * stepCosine + cosine * stepSine;
+    cosine = turned;
+  }
+  points.push_back(pointAt(start + sweep));
 }

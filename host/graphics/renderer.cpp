@@ -62,14 +62,27 @@ int32_t Within(double value, int32_t least, int32_t most) {
   return value > least ? static_cast<int32_t>(std::min<double>(value, most)) : least;
 }
 
-// An arc of that radius in pixels looks round with that many pieces a turn, as the middle of each
-// piece stays within the tolerance of the arc.
-int SegmentsPerTurn(double radius) {
-  if (!(radius > kArcTolerance)) return kFewestSegmentsPerTurn;
-  const double angle = 2 * std::acos(1 - kArcTolerance / radius);
-  const double segments = std::ceil(kTwoPi / angle);
-  return static_cast<int>(
-      std::clamp<double>(segments, kFewestSegmentsPerTurn, DvGeArc::kSegmentsPerTurn));
+// An arc looks round with a number of pieces a turn while the middle of each piece stays within
+// the tolerance of the arc, which holds up to a radius in pixels of the tolerance divided by one
+// less the cosine of half a piece. These are those radii, squared, for each number from the fewest
+// on, so that an arc's size picks its pieces by a search rather than by an arc cosine and roots.
+const std::vector<double>& LargestSquaredRadii() {
+  static const std::vector<double> kSquares = [] {
+    std::vector<double> squares;
+    for (int segments = kFewestSegmentsPerTurn; segments < DvGeArc::kSegmentsPerTurn; ++segments) {
+      const double radius = kArcTolerance / (1 - std::cos(kPi / segments));
+      squares.push_back(radius * radius);
+    }
+    return squares;
+  }();
+  return kSquares;
+}
+
+int SegmentsPerTurn(double squaredRadius) {
+  if (!(squaredRadius > kArcTolerance * kArcTolerance)) return kFewestSegmentsPerTurn;
+  const std::vector<double>& squares = LargestSquaredRadii();
+  return kFewestSegmentsPerTurn +
+         static_cast<int>(std::ranges::lower_bound(squares, squaredRadius) - squares.begin());
 }
 
 }  // namespace
@@ -159,9 +172,10 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
 }
 
 void Renderer::arc(const DvGeArc& arc) {
-  const double radius = std::max((traits_.toPixels * arc.cosineAxis).length(),
-                                 (traits_.toPixels * arc.sineAxis).length());
-  arc.flatten(SegmentsPerTurn(radius), flattened_);
+  const DvGeVector3d cosineAxis = traits_.toPixels * arc.cosineAxis;
+  const DvGeVector3d sineAxis = traits_.toPixels * arc.sineAxis;
+  arc.flattenToDraw(SegmentsPerTurn(std::max(cosineAxis.dot(cosineAxis), sineAxis.dot(sineAxis))),
+                    flattened_);
   // A whole turn meets itself in a join, as a closed path does, rather than in two caps, which
   // cost more to stroke and cover the same. Its last point is its first, which the canvas passes
   // over, so it still counts as many points.
