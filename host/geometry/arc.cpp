@@ -46,6 +46,16 @@ DvGeArc DvGeArc::transformedBy(const DvGeMatrix3d& transform) const {
 
 DvDbExtents DvGeArc::extents() const {
   DvDbExtents box;
+  // A whole turn reaches as far along each direction as its two axes do together, which needs no
+  // angle to be found.
+  if (sweep >= kTwoPi) {
+    const DvGeVector3d reach{std::hypot(cosineAxis.x, sineAxis.x),
+                             std::hypot(cosineAxis.y, sineAxis.y),
+                             std::hypot(cosineAxis.z, sineAxis.z)};
+    box.addPoint(center - reach);
+    box.addPoint(center + reach);
+    return box;
+  }
   box.addPoint(pointAt(start));
   box.addPoint(pointAt(start + sweep));
   for (const double peak :
@@ -80,5 +90,6 @@ void DvGeArc::flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& point
     sine = sine * stepCosine + cosine * stepSine;
     cosine = turned;
   }
-  points.push_back(pointAt(start + sweep));
+  // A whole turn ends where it starts.
+  points.push_back(sweep >= kTwoPi ? points.front() : pointAt(start + sweep));
 }
