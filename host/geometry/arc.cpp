@@ -6,9 +6,10 @@ namespace {
 
 constexpr double kSameAngle = 1e-9;
 
+double TurnsOf(double sweep) { return sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0; }
+
 int SegmentsOf(double sweep, int segmentsPerTurn) {
-  const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
-  return 1 + static_cast<int>(turns * segmentsPerTurn);
+  return 1 + static_cast<int>(TurnsOf(sweep) * segmentsPerTurn);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
 }
 
 void DvGeArc::flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
-  const int segments = SegmentsOf(sweep, segmentsPerTurn);
+  const int segments = std::max(1, static_cast<int>(std::ceil(TurnsOf(sweep) * segmentsPerTurn)));
   points.clear();
   points.reserve(segments + 1);
   const double step = sweep / segments;

@@ -29,7 +29,8 @@ struct DvGeArc {
   // The same to be drawn, in place of what the points held, so that flattening many arcs reuses
   // one's room. Between the ends, each point is the one before turned on by a step, which costs
   // less than a sine and a cosine for each and strays from them in the last digits: too little to
-  // show in a picture, but what a drawing keeps comes from the other.
+  // show in a picture, but what a drawing keeps comes from the other. An arc takes its share of
+  // the pieces of a turn, rounded up, so that a whole turn has as many as it was given.
   void flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const;
 };
 
