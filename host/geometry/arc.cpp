@@ -80,17 +80,17 @@ std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
 
 void DvGeArc::flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
   const int segments = std::max(1, static_cast<int>(std::ceil(TurnsOf(sweep) * segmentsPerTurn)));
-  points.clear();
-  points.reserve(segments + 1);
   const double step = sweep / segments;
   const double stepCosine = std::cos(step), stepSine = std::sin(step);
-  double cosine = std::cos(start), sine = std::sin(start);
+  // Most arcs that are drawn are circles, which start at zero.
+  double cosine = start == 0 ? 1 : std::cos(start), sine = start == 0 ? 0 : std::sin(start);
+  points.resize(segments + 1);
   for (int index = 0; index < segments; ++index) {
-    points.push_back(center + cosineAxis * cosine + sineAxis * sine);
+    points[index] = center + cosineAxis * cosine + sineAxis * sine;
     const double turned = cosine * stepCosine - sine * stepSine;
     sine = sine * stepCosine + cosine * stepSine;
     cosine = turned;
   }
   // A whole turn ends where it starts.
-  points.push_back(sweep >= kTwoPi ? points.front() : pointAt(start + sweep));
+  points[segments] = sweep >= kTwoPi ? points.front() : pointAt(start + sweep);
 }
