@@ -177,8 +177,8 @@ void Renderer::arc(const DvGeArc& arc) {
   arc.flattenToDraw(SegmentsPerTurn(std::max(cosineAxis.dot(cosineAxis), sineAxis.dot(sineAxis))),
                     flattened_);
   // A whole turn meets itself in a join, as a closed path does, rather than in two caps, which
-  // cost more to stroke and cover the same. Its last point is its first, which the canvas passes
-  // over, so it still counts as many points.
+  // cost more to stroke and cover the same. Its last point is its first, so closing it adds no
+  // piece, and it counts as many points as it did open.
   polyline(flattened_, arc.sweep >= kTwoPi);
 }
 
