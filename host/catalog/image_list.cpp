@@ -20,9 +20,10 @@ bool IsFileBesideCatalog(const DVTC_IMAGE_INFO& info) {
          std::ranges::count(PathComponents(file), L"..") == 0;
 }
 
-// A folder in the way that is a link could lead a file out of the catalog's folder.
+// A folder in the way that is a link could lead a file out of the catalog's folder, which is
+// given as its final path.
 bool LiesInside(std::wstring_view folder, std::wstring_view path) {
-  return PathIsInsideW(GetFinalPathNameW(path), GetFinalPathNameW(folder));
+  return PathIsInsideW(GetFinalPathNameW(path), folder);
 }
 
 // One spelling for each file beside the catalog, so that the names of two palettes can be compared:

@@ -61,11 +61,12 @@ class DvTcImageList {
   // Saving a catalog. The names of the files that stay as they are go into `taken` first, so that
   // two tools of one name never share a picture. WriteFiles then puts each picture that has
   // changed into a file of a new name, claimed by creating it: a file of another catalog, or one
-  // that a link leads to, is never written, and nothing is written outside `folder`. For a save
-  // to another file, CopyFiles first copies the files that stay as they are, once each however
-  // many pictures name one (`copies`, from the old name to the new). The files and folders made
-  // are in `written`, and `refusal` says why one could not be. The list stays as it was until
-  // EndSave tells whether the catalog's file now names the new ones.
+  // that a link leads to, is never written, and nothing is written outside `folder`, which is
+  // given as its final path, with the links in it followed. For a save to another file, CopyFiles
+  // first copies the files that stay as they are, once each however many pictures name one
+  // (`copies`, from the old name to the new). The files and folders made are in `written`, and
+  // `refusal` says why one could not be. The list stays as it was until EndSave tells whether the
+  // catalog's file now names the new ones.
   using Copies = std::map<CString, CString, LessNoCase>;
   void ClaimFiles(FileNames& taken) const;
   bool CopyFiles(std::wstring_view folder, Copies& copies, FileNames& taken, MadeFiles& written,

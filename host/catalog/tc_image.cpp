@@ -28,9 +28,10 @@ bool DvTcImage::Load(std::optional<HvImage> bitmap) {
   return IsImageLoaded();
 }
 
-bool DvTcImage::LoadPng(std::string content) {
-  if (!Load(HvDecodeImage(content))) return false;
-  png_ = std::move(content);
+bool DvTcImage::LoadEncoded(HvImage bitmap) {
+  std::optional<std::string> content = HvEncodeImage(bitmap, kPngExtension);
+  if (!Load(content ? std::optional(std::move(bitmap)) : std::nullopt)) return false;
+  png_ = std::move(*content);
   return true;
 }
 

@@ -13,9 +13,9 @@ class DvTcImage {
   // A failure leaves no picture loaded.
   bool Load(std::wstring_view path);
   bool Load(std::optional<HvImage> bitmap);
-  // The picture that a PNG file of that content holds. The content is kept, so that the picture
-  // is never encoded again while it stays as it is.
-  bool LoadPng(std::string content);
+  // The picture, encoded as a PNG file at once. The content is kept, so that the picture is never
+  // encoded again while it stays as it is.
+  bool LoadEncoded(HvImage bitmap);
 
   // The content of a file of the picture, in the format of that extension. Nothing while no
   // picture is loaded, or when it cannot be encoded.

@@ -6,6 +6,12 @@ namespace {
 
 constexpr double kSameAngle = 1e-9;
 
+double TurnsOf(double sweep) { return sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0; }
+
+int SegmentsOf(double sweep, int segmentsPerTurn) {
+  return 1 + static_cast<int>(TurnsOf(sweep) * segmentsPerTurn);
+}
+
 }  // namespace
 
 double NormalizedAngle(double angle) {
@@ -41,6 +47,16 @@ DvGeArc DvGeArc::transformedBy(const DvGeMatrix3d& transform) const {
 
 DvDbExtents DvGeArc::extents() const {
   DvDbExtents box;
+  // A whole turn reaches as far along each direction as its two axes do together, which needs no
+  // angle to be found.
+  if (sweep >= kTwoPi) {
+    const DvGeVector3d reach{std::hypot(cosineAxis.x, sineAxis.x),
+                             std::hypot(cosineAxis.y, sineAxis.y),
+                             std::hypot(cosineAxis.z, sineAxis.z)};
+    box.addPoint(center - reach);
+    box.addPoint(center + reach);
+    return box;
+  }
   box.addPoint(pointAt(start));
   box.addPoint(pointAt(start + sweep));
   for (const double peak :
@@ -53,17 +69,28 @@ DvDbExtents DvGeArc::extents() const {
 }
 
 std::vector<DvGePoint3d> DvGeArc::flatten(int segmentsPerTurn) const {
+  const int segments = SegmentsOf(sweep, segmentsPerTurn);
   std::vector<DvGePoint3d> points;
-  flatten(segmentsPerTurn, points);
-  return points;
-}
-
-void DvGeArc::flatten(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
-  const double turns = sweep > 0 ? std::min(sweep / kTwoPi, 1.0) : 0;
-  const int segments = 1 + static_cast<int>(turns * segmentsPerTurn);
-  points.clear();
   points.reserve(segments + 1);
   for (int step = 0; step <= segments; ++step) {
     points.push_back(pointAt(start + sweep * step / segments));
   }
+  return points;
+}
+
+void DvGeArc::flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const {
+  const int segments = std::max(1, static_cast<int>(std::ceil(TurnsOf(sweep) * segmentsPerTurn)));
+  const double step = sweep / segments;
+  const double stepCosine = std::cos(step), stepSine = std::sin(step);
+  // Most arcs that are drawn are circles, which start at zero.
+  double cosine = start == 0 ? 1 : std::cos(start), sine = start == 0 ? 0 : std::sin(start);
+  points.resize(segments + 1);
+  for (int index = 0; index < segments; ++index) {
+    points[index] = center + cosineAxis * cosine + sineAxis * sine;
+    const double turned = cosine * stepCosine - sine * stepSine;
+    sine = sine * stepCosine + cosine * stepSine;
+    cosine = turned;
+  }
+  // A whole turn ends where it starts.
+  points[segments] = sweep >= kTwoPi ? points.front() : pointAt(start + sweep);
 }

@@ -26,8 +26,12 @@ struct DvGeArc {
 
   // Points along the arc, both ends among them.
   std::vector<DvGePoint3d> flatten(int segmentsPerTurn = kSegmentsPerTurn) const;
-  // The same in place of what the points held, so that flattening many arcs reuses one's room.
-  void flatten(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const;
+  // The same to be drawn, in place of what the points held, so that flattening many arcs reuses
+  // one's room. Between the ends, each point is the one before turned on by a step, which costs
+  // less than a sine and a cosine for each and strays from them in the last digits: too little to
+  // show in a picture, but what a drawing keeps comes from the other. An arc takes its share of
+  // the pieces of a turn, rounded up, so that a whole turn has as many as it was given.
+  void flattenToDraw(int segmentsPerTurn, std::vector<DvGePoint3d>& points) const;
 };
 
 // The same direction, from 0 up to a full turn.

@@ -27,10 +27,9 @@ constexpr int kFewestSegmentsPerTurn = 4;
 constexpr size_t kLongestStroke = 64;
 
 // In pixels: drawn and not drawn in turn. Empty for a solid line.
-std::vector<double> DashPattern(const DvDbLinetypeTableRecord* linetype, double scale) {
-  if (!linetype) return {};
+std::vector<double> DashPattern(std::span<const DvDbDash> dashes, double scale) {
   std::vector<double> pattern;
-  for (const DvDbDash& dash : linetype->dashes()) {
+  for (const DvDbDash& dash : dashes) {
     const bool drawn = dash.length >= 0, lastDrawn = pattern.size() % 2 == 1;
     if (pattern.empty() || drawn != lastDrawn) pattern.push_back(0);
     if (pattern.size() == 1 && !drawn) pattern.push_back(0);
@@ -63,14 +62,27 @@ int32_t Within(double value, int32_t least, int32_t most) {
   return value > least ? static_cast<int32_t>(std::min<double>(value, most)) : least;
 }
 
-// An arc of that radius in pixels looks round with that many pieces a turn, as the middle of each
-// piece stays within the tolerance of the arc.
-int SegmentsPerTurn(double radius) {
-  if (!(radius > kArcTolerance)) return kFewestSegmentsPerTurn;
-  const double angle = 2 * std::acos(1 - kArcTolerance / radius);
-  const double segments = std::ceil(kTwoPi / angle);
-  return static_cast<int>(
-      std::clamp<double>(segments, kFewestSegmentsPerTurn, DvGeArc::kSegmentsPerTurn));
+// An arc looks round with a number of pieces a turn while the middle of each piece stays within
+// the tolerance of the arc, which holds up to a radius in pixels of the tolerance divided by one
+// less the cosine of half a piece. These are those radii, squared, for each number from the fewest
+// on, so that an arc's size picks its pieces by a search rather than by an arc cosine and roots.
+const std::vector<double>& LargestSquaredRadii() {
+  static const std::vector<double> kSquares = [] {
+    std::vector<double> squares;
+    for (int segments = kFewestSegmentsPerTurn; segments < DvGeArc::kSegmentsPerTurn; ++segments) {
+      const double radius = kArcTolerance / (1 - std::cos(kPi / segments));
+      squares.push_back(radius * radius);
+    }
+    return squares;
+  }();
+  return kSquares;
+}
+
+int SegmentsPerTurn(double squaredRadius) {
+  if (!(squaredRadius > kArcTolerance * kArcTolerance)) return kFewestSegmentsPerTurn;
+  const std::vector<double>& squares = LargestSquaredRadii();
+  return kFewestSegmentsPerTurn +
+         static_cast<int>(std::ranges::lower_bound(squares, squaredRadius) - squares.begin());
 }
 
 }  // namespace
@@ -84,19 +96,44 @@ DvCmRgb Renderer::resolve(const DvCmColor& color) const {
   return own.colorMethod() == DvCmColor::kByColor ? own.rgb() : traits_.color;
 }
 
+const Renderer::OwnRecords& Renderer::ownRecords(const DvDbEntity& entity) {
+  const DvDbObjectId layerId = entity.layerId(), linetypeId = entity.linetypeId();
+  if (own_ && own_->layerId == layerId && own_->linetypeId == linetypeId) return *own_;
+  OwnRecords& own = own_.emplace(OwnRecords{.layerId = layerId, .linetypeId = linetypeId});
+  own.layer = Peek<DvDbLayerTableRecord>(layerId);
+  own.onLayerZero = own.layer && own.layer->name() == kLayerZero;
+  const auto* linetype = Peek<DvDbLinetypeTableRecord>(linetypeId);
+  if (!linetype || dvdbIsReservedString(linetype->name(), ReservedString::kByLayer)) {
+    own.linetypeFrom = OwnRecords::kLayer;
+  } else if (dvdbIsReservedString(linetype->name(), ReservedString::kByBlock)) {
+    own.linetypeFrom = OwnRecords::kBlock;
+  } else {
+    own.linetype = linetype;
+  }
+  return own;
+}
+
+const DvDbLinetypeTableRecord* Renderer::linetypeOf(const DvDbLayerTableRecord* layer) {
+  if (!layer) return nullptr;
+  if (layer != linetypeLayer_) {
+    linetypeLayer_ = layer;
+    layerLinetype_ = Peek<DvDbLinetypeTableRecord>(layer->linetypeObjectId());
+  }
+  return layerLinetype_;
+}
+
 void Renderer::inherit(const DvDbEntity& entity) {
+  const OwnRecords& own = ownRecords(entity);
   // Inside a block, layer 0 stands for the layer of the reference.
-  const auto* layer = Peek<DvDbLayerTableRecord>(entity.layerId());
-  if (layer && (!traits_.layer || layer->name() != kLayerZero)) traits_.layer = layer;
-  layer = traits_.layer;
+  if (own.layer && (!traits_.layer || !own.onLayerZero)) traits_.layer = own.layer;
+  const auto* layer = traits_.layer;
 
   traits_.pen = traits_.color = resolve(entity.color());
 
-  const auto* linetype = Peek<DvDbLinetypeTableRecord>(entity.linetypeId());
-  if (!linetype || dvdbIsReservedString(linetype->name(), ReservedString::kByLayer)) {
-    traits_.linetype = layer ? Peek<DvDbLinetypeTableRecord>(layer->linetypeObjectId()) : nullptr;
-  } else if (!dvdbIsReservedString(linetype->name(), ReservedString::kByBlock)) {
-    traits_.linetype = linetype;
+  if (own.linetypeFrom == OwnRecords::kLayer) {
+    traits_.linetype = linetypeOf(layer);
+  } else if (own.linetypeFrom == OwnRecords::kEntity) {
+    traits_.linetype = own.linetype;
   }
   traits_.linetypeScale = entity.linetypeScale();
 
@@ -122,8 +159,10 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
   if (!isVisible()) return;
   const double weight = std::min(traits_.lineWeight, kLnWtHeaviest);
   const double width = weight / kSheetLength * std::max(device_.size.width, device_.size.height);
-  Pen pen{traits_.pen, std::max(width, 1.0),
-          DashPattern(traits_.linetype, traits_.linetypeScale * pixelsPerUnit())};
+  const DvDbLinetypeTableRecord* linetype = traits_.linetype;
+  Pen pen{traits_.pen, std::max(width, 1.0)};
+  if (linetype && !linetype->dashes().empty())
+    pen.dashes = DashPattern(linetype->dashes(), traits_.linetypeScale * pixelsPerUnit());
   if (waiting_ != pen || waitingPoints_ > kLongestStroke) {
     strokeWaitingLines();
     waiting_ = std::move(pen);
@@ -133,10 +172,14 @@ void Renderer::polyline(std::span<const DvGePoint3d> points, bool closed) {
 }
 
 void Renderer::arc(const DvGeArc& arc) {
-  const double radius = std::max((traits_.toPixels * arc.cosineAxis).length(),
-                                 (traits_.toPixels * arc.sineAxis).length());
-  arc.flatten(SegmentsPerTurn(radius), flattened_);
-  polyline(flattened_, false);
+  const DvGeVector3d cosineAxis = traits_.toPixels * arc.cosineAxis;
+  const DvGeVector3d sineAxis = traits_.toPixels * arc.sineAxis;
+  arc.flattenToDraw(SegmentsPerTurn(std::max(cosineAxis.dot(cosineAxis), sineAxis.dot(sineAxis))),
+                    flattened_);
+  // A whole turn meets itself in a join, as a closed path does, rather than in two caps, which
+  // cost more to stroke and cover the same. Its last point is its first, so closing it adds no
+  // piece, and it counts as many points as it did open.
+  polyline(flattened_, arc.sweep >= kTwoPi);
 }
 
 void Renderer::strokeWaitingLines() {

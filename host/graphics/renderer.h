@@ -49,7 +49,23 @@ class Renderer final : public DvGiWorldDraw {
     std::vector<double> dashes;
   };
 
+  // What an entity's own layer and linetype are. Entities that follow one another mostly share
+  // them, so those of the last entity are kept rather than looked up again for each.
+  struct OwnRecords {
+    enum LinetypeFrom { kEntity, kLayer, kBlock };
+
+    DvDbObjectId layerId;
+    DvDbObjectId linetypeId;
+    const DvDbLayerTableRecord* layer = nullptr;
+    bool onLayerZero = false;
+    LinetypeFrom linetypeFrom = kEntity;
+    const DvDbLinetypeTableRecord* linetype = nullptr;  // the entity's own
+  };
+
   DvCmRgb resolve(const DvCmColor& color) const;
+  const OwnRecords& ownRecords(const DvDbEntity& entity);
+  // Of the last layer asked about, kept for the same reason.
+  const DvDbLinetypeTableRecord* linetypeOf(const DvDbLayerTableRecord* layer);
   // Before anything but a line is painted.
   void strokeWaitingLines();
   void inherit(const DvDbEntity& entity);
@@ -63,4 +79,7 @@ class Renderer final : public DvGiWorldDraw {
   std::optional<Pen> waiting_;          // of the lines added but not yet stroked
   size_t waitingPoints_ = 0;            // in those lines
   std::vector<DvGePoint3d> flattened_;  // room for the points of one arc at a time
+  std::optional<OwnRecords> own_;       // of the last entity
+  const DvDbLayerTableRecord* linetypeLayer_ = nullptr;
+  const DvDbLinetypeTableRecord* layerLinetype_ = nullptr;
 };

@@ -59,7 +59,16 @@ std::optional<std::string> NativePath(std::wstring_view path) {
 
   const CString rest = full.Mid(static_cast<int>(volume.size())).Replace(L"\\", L"/");
   if (std::string asWritten = *native + ToUtf8(rest); Exists(asWritten)) return asWritten;
-  for (const std::wstring_view name : PathComponents(rest)) {
+  const std::vector<std::wstring_view> names = PathComponents(rest);
+  // A file that is about to be made is missing alone, in a folder that is most often spelt as it
+  // is written: then only its own name is looked for.
+  if (names.size() > 1) {
+    std::wstring_view folder(rest.GetString(), names.back().data() - rest.GetString());
+    folder = folder.substr(0, folder.find_last_not_of(L'/') + 1);
+    if (std::string asWritten = *native + ToUtf8(folder); Exists(asWritten))
+      return asWritten + '/' + SpellingIn(asWritten, Volumes().LongNameOf(names.back()));
+  }
+  for (const std::wstring_view name : names) {
     *native += '/' + SpellingIn(*native, Volumes().LongNameOf(name));
   }
   return native;

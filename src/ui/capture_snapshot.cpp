@@ -32,12 +32,6 @@ HvSize FitInto(HvSize bounds, HvSize picture) {
   return {scaled(picture.width), scaled(picture.height)};
 }
 
-// As a palette keeps it, so that it is encoded only once.
-bool LoadAsPng(DvTcImage& image, const HvImage& picture) {
-  std::optional<std::string> content = HvEncodeImage(picture, kPngExtension);
-  return content && image.LoadPng(std::move(*content));
-}
-
 }  // namespace
 
 CCaptureSnapshot::CCaptureSnapshot() = default;
@@ -64,7 +58,7 @@ bool CCaptureSnapshot::CapturePreview(DvTcImage& image, int width, int height,
   std::optional<HvImage> snapshot = device.snapshot(*view_);
   if (!snapshot) return false;
   if (transparent) snapshot->setTransparentColor(device.background);
-  return LoadAsPng(image, *snapshot);
+  return image.LoadEncoded(std::move(*snapshot));
 }
 
 bool CCaptureSnapshot::CapturePreview(DvTcImage& image, int width, int height,
@@ -93,5 +87,5 @@ bool CCaptureSnapshot::ImageToTcImage(DvTcImage& image, HvSize size, const HvIma
   if (!picture || !size.isValid()) return false;
   HvImage fitted = picture->resampled(FitInto(size, picture->size()));
   if (!fitted.hasAlpha()) fitted.setTransparentColor(kRgbWhite);
-  return LoadAsPng(image, fitted);
+  return image.LoadEncoded(std::move(fitted));
 }

@@ -39,6 +39,8 @@ TEST(Files, NameWithoutAnExactMatchIsMatchedWithoutCase) {
   folder.Write(L"Blocks/Door.dwg", "old");
   ASSERT_TRUE(WriteWholeFile(L"BLOCKS\\door.DWG", "new"));
   EXPECT_EQ(ReadWholeFile(L"Blocks/Door.dwg"), "new");
+  ASSERT_TRUE(WriteWholeFile(L"Blocks\\DOOR.dwg", "newer"));
+  EXPECT_EQ(ReadWholeFile(L"Blocks/Door.dwg"), "newer");
   EXPECT_FALSE(PathFileExistsW(L"Q:\\Blocks"));
 }
 

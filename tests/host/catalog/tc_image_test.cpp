@@ -8,23 +8,19 @@
 
 namespace {
 
-// What a palette writes of a picture that has not changed is what it was made as.
-TEST(ToolImage, PictureMadeAsPngIsWrittenAsThoseBytes) {
+// What a palette writes of a picture that was encoded as it was made is that encoding.
+TEST(ToolImage, PictureEncodedAsItIsMadeIsWrittenAsThoseBytes) {
   HvImage picture({2, 1}, true);
   picture.at(0, 0) = {{200, 10, 30}, HvPixel::kOpaque};
-  // A reader passes over what follows the end of the picture, so these bytes show which were kept.
-  const std::string png = *HvEncodeImage(picture, kPngExtension) + "kept";
+  const std::string png = *HvEncodeImage(picture, kPngExtension);
 
   DvTcImage image;
-  ASSERT_TRUE(image.LoadPng(png));
+  ASSERT_TRUE(image.LoadEncoded(picture));
   EXPECT_TRUE(std::ranges::equal(image.GetBitmap()->pixels(), picture.pixels()));
   EXPECT_EQ(image.Encode(L".PNG"), png);
   EXPECT_EQ(image.Encode(L".bmp"), HvEncodeImage(picture, L".bmp"));
 
-  image.Load(picture);
-  EXPECT_EQ(image.Encode(kPngExtension), HvEncodeImage(picture, kPngExtension));
-
-  EXPECT_FALSE(image.LoadPng("no picture"));
+  image.Load(std::nullopt);
   EXPECT_FALSE(image.IsImageLoaded());
   EXPECT_FALSE(image.Encode(kPngExtension));
 }

@@ -53,6 +53,20 @@ TEST(Rendering, LinetypeOfTheLayerLeavesGapsAndDots) {
   EXPECT_NE(dotted.at(4, 0).rgb, kRgbBlack);
 }
 
+// Entities in a row that share their records draw each by the layer that they end up on.
+TEST(Rendering, LinetypeByLayerInABlockIsThatOfEachReferencesLayer) {
+  const HvImage image = Render(R"(
+    <Linetype name="Dashed"><Dash length="1"/><Dash length="-1.5"/></Linetype>
+    <Layer name="D" linetype="Dashed"/> <Layer name="S"/>
+    <Block name="B"> <Line start="0,7.5" end="8,7.5" linetypeScale="2"/> </Block>
+    <BlockReference block="B" layer="D"/> <BlockReference block="B" layer="S" position="0,-2"/>
+    <BlockReference block="B" layer="D" position="0,-4"/>)");
+  EXPECT_EQ(image.at(3, 0).rgb, kRgbBlack);
+  EXPECT_EQ(image.at(3, 2).rgb, kRgbWhite);
+  EXPECT_EQ(image.at(3, 4).rgb, kRgbBlack);
+  EXPECT_EQ(image.at(6, 4).rgb, kRgbWhite);
+}
+
 TEST(Rendering, RasterImageIsTheRightWayUp) {
   const ScratchFolder folder;
   HvSaveImage(Picture("rg bw"), L"a.png");
