@@ -24,16 +24,12 @@ bool Holds(Entries& entries, typename Entries::const_iterator place, std::wstrin
 
 }  // namespace
 
-void DvDbDictionary::Entry::visitFields(DvDbFieldVisitor& visit) {
-  visit(L"key", key);
-  visit(L"object", id);
-}
-
 std::vector<DvDbDictionary::Entry> DvDbDictionary::entries() const {
   std::vector<Entry> living;
-  for (const auto& [key, id] : entries_) {
-    if (id.isValid()) living.push_back({key, id});
-  }
+  forEachEntry([&](const CString& key, DvDbObjectId id) {
+    living.push_back({key, id});
+    return true;
+  });
   return living;
 }
 
@@ -83,18 +79,19 @@ void DvDbDictionary::remove(std::wstring_view key) {
 void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
   visit(L"hard", hard_);
-  std::vector<Entry> list;
+  std::vector<BasicEntry<VisitedKey>> list;
   list.reserve(entries_.size());
-  for (const auto& [key, id] : entries_) list.push_back({key, id});
+  for (const auto& [key, id] : entries_) list.push_back({VisitedKey(key), id});
   visit(L"Entry", list);
-  // Most visits only look, as each close after a write does: the entries are made again only
-  // when one has changed.
-  const auto same = [](const Entry& entry, const auto& held) {
-    return entry.key == held.first && entry.id == held.second;
+  // Most visits only look: the entries are made again only when one has changed.
+  const auto same = [](const BasicEntry<VisitedKey>& entry, const auto& held) {
+    return entry.key.isKept(held.first) && entry.id == held.second;
   };
   if (std::ranges::equal(list, entries_, same)) return;
-  entries_.clear();
-  for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
+  // Made before the old ones go, as the keys that were only looked at still stand there.
+  decltype(entries_) made;
+  for (auto& entry : list) made.emplace_hint(made.end(), entry.key.take(), entry.id);
+  entries_ = std::move(made);
 }
 
 DvDbObjectId FindExtensionEntry(const DvDbObject& object, std::wstring_view key) {
