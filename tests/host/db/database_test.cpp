@@ -59,6 +59,39 @@ TEST(Database, DictionaryKeepsItsEntriesInTheOrderOfTheirNames) {
   EXPECT_EQ(dictionary->getAt(L"E"), dictionary->getAt(L"d"));
 }
 
+// A visit that only looks leaves the entries as they were; what a visitor changes in one is kept,
+// and the others keep their keys.
+TEST(Database, DictionaryKeepsWhatAVisitOfItsEntriesChanged) {
+  DvDbDatabase database;
+  const auto dictionary =
+      OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, L"DRAV_NOTES"));
+  for (const wchar_t* key : {L"Apple", L"Banana", L"Cherry"}) {
+    ASSERT_TRUE(dictionary->setAt(key, std::make_unique<DvDbXrecord>()));
+  }
+  const auto keysAndIds = [&] {
+    std::vector<std::pair<CString, DvDbObjectId>> all;
+    for (const auto& [key, id] : dictionary->entries()) all.emplace_back(key, id);
+    return all;
+  };
+  const auto before = keysAndIds();
+  ForEachId(*dictionary, [](DvDbObjectId) {});
+  EXPECT_EQ(keysAndIds(), before);
+
+  class Renamer final : public DvDbFieldVisitor {
+    void visitId(std::wstring_view, DvDbObjectId&, const DvRxClass*) override {}
+    void visitValue(std::wstring_view name, const DvDbValueField& field) override {
+      if (name == L"key" && field.text() == L"Banana") field.setText(L"Zucchini");
+    }
+  } renamer;
+  dictionary->visitFields(renamer);
+  ForEachId(*dictionary, [&](DvDbObjectId& id) {
+    if (id == before[0].second) id = before[2].second;
+  });
+  EXPECT_THAT(keysAndIds(), ElementsAre(std::pair(CString(L"Apple"), before[2].second),
+                                        std::pair(CString(L"Cherry"), before[2].second),
+                                        std::pair(CString(L"Zucchini"), before[1].second)));
+}
+
 TEST(Database, IdOfADrawingThatIsGoneFailsToOpen) {
   const DvDbObjectId stale = DvDbDatabase().clayer();
   const DvDbDatabase successor;
