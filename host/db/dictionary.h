@@ -80,7 +80,33 @@ class DvDbDictionary : public DvDbObject {
     std::optional<CString> given_;
   };
 
-  std::map<CString, DvDbObjectId, LessNoCase> entries_;
+  using Entries = std::map<CString, DvDbObjectId, LessNoCase>;
+
+  // Where the last key was looked for. A dictionary is mostly filled and read in runs of keys that
+  // follow one another, so the next key is looked for beside that place before it is searched. A
+  // copy of the dictionary has entries of its own, and so starts without a place.
+  class Hint {
+   public:
+    Hint() = default;
+    Hint(const Hint& /*other*/) {}
+    Hint& operator=(const Hint& /*other*/) {
+      place_.reset();
+      return *this;
+    }
+
+    const std::optional<Entries::const_iterator>& place() const { return place_; }
+    void set(Entries::const_iterator place) { place_ = place; }
+    void reset() { place_.reset(); }
+
+   private:
+    std::optional<Entries::const_iterator> place_;
+  };
+
+  // Where the key stands or would stand.
+  Entries::const_iterator placeOf(std::wstring_view key) const;
+
+  Entries entries_;
+  mutable Hint hint_;
   bool hard_ = false;
 };
 

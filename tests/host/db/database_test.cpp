@@ -57,6 +57,16 @@ TEST(Database, DictionaryKeepsItsEntriesInTheOrderOfTheirNames) {
   EXPECT_TRUE(dictionary->getAt(L"e").isNull());
   EXPECT_EQ(dictionary->setAt(L"e", dictionary->getAt(L"d")), eOk);
   EXPECT_EQ(dictionary->getAt(L"E"), dictionary->getAt(L"d"));
+
+  // Numbered by hand, each key but the first few follows the one before it, yet not at the end.
+  const auto numbered = OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, L"DRAV_ROWS"));
+  for (const wchar_t* key : {L"R1", L"R2", L"R3", L"R10", L"R11", L"R12", L"R20", L"R21"}) {
+    ASSERT_TRUE(numbered->setAt(key, std::make_unique<DvDbXrecord>()));
+    EXPECT_FALSE(numbered->getAt(key).isNull());
+  }
+  keys.clear();
+  for (const DvDbDictionary::Entry& entry : numbered->entries()) keys.push_back(entry.key);
+  EXPECT_THAT(keys, ElementsAre(L"R1", L"R10", L"R11", L"R12", L"R2", L"R20", L"R21", L"R3"));
 }
 
 // A visit that only looks leaves the entries as they were; what a visitor changes in one is kept,
