@@ -9,14 +9,6 @@ DV_DEFINE_CLASS(DvDbExtensionDictionary, DvDbDictionary);
 
 namespace {
 
-// Where the key stands or would stand. A key that sorts after all the others, as each entry of a
-// file does in turn, is placed without a search, so that reading a large dictionary stays linear.
-template <class Entries>
-auto PlaceOf(Entries& entries, std::wstring_view key) {
-  const bool last = entries.empty() || LessNoCase()(std::prev(entries.end())->first, key);
-  return last ? entries.end() : entries.lower_bound(key);
-}
-
 template <class Entries>
 bool Holds(Entries& entries, typename Entries::const_iterator place, std::wstring_view key) {
   return place != entries.end() && EqualsNoCase(place->first, key);
@@ -24,21 +16,39 @@ bool Holds(Entries& entries, typename Entries::const_iterator place, std::wstrin
 
 }  // namespace
 
-void DvDbDictionary::Entry::visitFields(DvDbFieldVisitor& visit) {
-  visit(L"key", key);
-  visit(L"object", id);
+// A key that sorts after all the others, as each entry of a file that this host wrote does in
+// turn, or one that follows the last one looked for, as in a file numbered by hand, is placed
+// without a search, so that reading a large dictionary stays linear.
+DvDbDictionary::Entries::const_iterator DvDbDictionary::placeOf(std::wstring_view key) const {
+  const LessNoCase less;
+  const auto fits = [&](Entries::const_iterator place) {
+    return (place == entries_.end() || !less(place->first, key)) &&
+           (place == entries_.begin() || less(std::prev(place)->first, key));
+  };
+  const std::optional<Entries::const_iterator>& near = hint_.place();
+  Entries::const_iterator place = entries_.end();
+  if (near && fits(*near)) {
+    place = *near;
+  } else if (near && *near != entries_.end() && fits(std::next(*near))) {
+    place = std::next(*near);
+  } else if (!fits(place)) {
+    place = entries_.lower_bound(key);
+  }
+  hint_.set(place);
+  return place;
 }
 
 std::vector<DvDbDictionary::Entry> DvDbDictionary::entries() const {
   std::vector<Entry> living;
-  for (const auto& [key, id] : entries_) {
-    if (id.isValid()) living.push_back({key, id});
-  }
+  forEachEntry([&](const CString& key, DvDbObjectId id) {
+    living.push_back({key, id});
+    return true;
+  });
   return living;
 }
 
 DvDbObjectId DvDbDictionary::getAt(std::wstring_view key) const {
-  const auto place = PlaceOf(entries_, key);
+  const auto place = placeOf(key);
   return Holds(entries_, place, key) && place->second.isValid() ? place->second : DvDbObjectId();
 }
 
@@ -60,8 +70,8 @@ DbPtr<DvDbObject> DvDbDictionary::setAt(std::wstring_view key, std::unique_ptr<D
 ErrorStatus DvDbDictionary::setAt(std::wstring_view key, DvDbObjectId id) {
   if (!database()) return eNoDatabase;
   if (key.empty() || !id.isValid()) return eInvalidInput;
-  const auto place = PlaceOf(edit(entries_), key);
-  if (!Holds(entries_, place, key)) {
+  const auto place = placeOf(key);
+  if (!Holds(edit(entries_), place, key)) {
     entries_.emplace_hint(place, key, id);
   } else if (place->second != id) {
     remove(key);
@@ -75,6 +85,7 @@ void DvDbDictionary::remove(std::wstring_view key) {
   const auto found = edit(entries_).find(key);
   if (found == entries_.end()) return;
   const DvDbObjectId id = found->second;
+  hint_.reset();
   entries_.erase(found);
   const auto object = OpenForWrite<DvDbObject>(id);
   if (object && object->ownerId() == objectId() && nameAt(id).IsEmpty()) object->erase();
@@ -83,18 +94,20 @@ void DvDbDictionary::remove(std::wstring_view key) {
 void DvDbDictionary::visitFields(DvDbFieldVisitor& visit) {
   DvDbObject::visitFields(visit);
   visit(L"hard", hard_);
-  std::vector<Entry> list;
+  std::vector<BasicEntry<VisitedKey>> list;
   list.reserve(entries_.size());
-  for (const auto& [key, id] : entries_) list.push_back({key, id});
+  for (const auto& [key, id] : entries_) list.push_back({VisitedKey(key), id});
   visit(L"Entry", list);
-  // Most visits only look, as each close after a write does: the entries are made again only
-  // when one has changed.
-  const auto same = [](const Entry& entry, const auto& held) {
-    return entry.key == held.first && entry.id == held.second;
+  // Most visits only look: the entries are made again only when one has changed.
+  const auto same = [](const BasicEntry<VisitedKey>& entry, const auto& held) {
+    return entry.key.isKept(held.first) && entry.id == held.second;
   };
   if (std::ranges::equal(list, entries_, same)) return;
-  entries_.clear();
-  for (Entry& entry : list) entries_.emplace_hint(entries_.end(), std::move(entry.key), entry.id);
+  // Made before the old ones go, as the keys that were only looked at still stand there.
+  decltype(entries_) made;
+  for (auto& entry : list) made.emplace_hint(made.end(), entry.key.take(), entry.id);
+  hint_.reset();
+  entries_ = std::move(made);
 }
 
 DvDbObjectId FindExtensionEntry(const DvDbObject& object, std::wstring_view key) {

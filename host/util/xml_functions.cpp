@@ -46,10 +46,10 @@ XmlNode GetNestedChildNode(IXMLDOMNode* node, std::wstring_view path) {
 
 std::vector<XmlNode> GetChildNodes(const IXMLDOMNode* node, std::wstring_view name) {
   std::vector<XmlNode> found;
-  if (!node) return found;
-  for (const XmlNode& child : node->Children()) {
-    if (child->IsNamedNoCase(name)) found.push_back(child);
-  }
+  ForEachChildNode(node, name, [&](const XmlNode& child) {
+    found.push_back(child);
+    return true;
+  });
   return found;
 }
 

@@ -21,8 +21,18 @@ XmlNode GetChildNode(const IXMLDOMNode* node, std::wstring_view name);
 // the steps that are missing.
 XmlNode AddNestedChildNode(IXMLDOMNode* node, std::wstring_view path);
 XmlNode GetNestedChildNode(IXMLDOMNode* node, std::wstring_view path);
-// The child elements of that name, in any letter case, in document order.
+// The child elements of that name, in any letter case, in document order. The second hands each
+// to `action`, for a reader that needs no list of them, and stops at the first for which `action`
+// answers false; it answers whether it went through them all.
 std::vector<XmlNode> GetChildNodes(const IXMLDOMNode* node, std::wstring_view name);
+template <class Action>
+bool ForEachChildNode(const IXMLDOMNode* node, std::wstring_view name, Action action) {
+  if (!node) return true;
+  for (const XmlNode& child : node->Children()) {
+    if (child->IsNamedNoCase(name) && !action(child)) return false;
+  }
+  return true;
+}
 void RemoveChildren(IXMLDOMNode* node);
 // For an element that is only read, and so may be shared: it goes in as it is while it stands in
 // no tree, and as a copy when another tree holds it, so that no tree loses it.

@@ -28,9 +28,10 @@ void SetCatalogItemImages(DvTcTool& tool, const ToolDropInfo& info) {
 PaletteDropData CDravBaseTool::ClassifyAndValidate(IDataObject* data) const {
   PaletteDropData drop = PaletteDropData::Classify(data);
   if (drop.kind == PaletteDropData::kDrawing) {
-    const DrawingEntities dropped =
-        DvTcReadDrawingEntities(drop.header.drawingPath, traits_.maxEntities);
-    drop.valid = dropped.status == eOk && AcceptsEntities(dropped.ids);
+    auto dropped = std::make_shared<const DrawingEntities>(
+        DvTcReadDrawingEntities(drop.header.drawingPath, traits_.maxEntities));
+    drop.valid = dropped->status == eOk && AcceptsEntities(dropped->ids);
+    if (drop.valid) drop.checked = std::move(dropped);
   }
   return drop;
 }
@@ -120,8 +121,9 @@ ErrorStatus CDravBaseTool::CreateToolsFromDropData(PaletteDropData& drop, IDataO
 ErrorStatus CDravBaseTool::CreateToolsFromDrawingData(const PaletteDropData& drop,
                                                       NewTools& tools) {
   if (drop.kind != PaletteDropData::kContent && !drop.HoldsEntities()) return eInvalidInput;
-  const DrawingEntities dropped = DvTcReadDrawingEntities(drop.header.drawingPath);
-  return dropped.status == eOk ? CreateToolsFromEntities(dropped.ids, drop, tools) : dropped.status;
+  const auto dropped = DvTcReadDrawingEntitiesAgain(drop.header.drawingPath, drop.checked);
+  return dropped->status == eOk ? CreateToolsFromEntities(dropped->ids, drop, tools)
+                                : dropped->status;
 }
 
 ErrorStatus CDravBaseTool::CreatePaletteTool(ToolDropInfo& info, NewTools& tools) const {

@@ -40,6 +40,9 @@ struct PaletteDropData {
   CStringArray files;
   CStringArray webItems;
   std::vector<TOOLBARITEMDRAGINFO> toolbarItems;  // read only when tools are made
+  // What the check of a drag of kind kDrawing read of the drawing, for its drop to use while the
+  // file stays as it was. A drag that is left without a drop lets it go with the rest.
+  std::shared_ptr<const DrawingEntities> checked;
 };
 
 constexpr DropEffect CopyIf(bool wanted) { return wanted ? DROPEFFECT_COPY : DROPEFFECT_NONE; }

@@ -128,11 +128,22 @@ bool DvTcGetDroppedAnsiPath(IDataObject* data, CLIPFORMAT format, CStringArray& 
 
 DrawingEntities DvTcReadDrawingEntities(std::wstring_view path, int maximum) {
   if (!PathFileExistsW(path)) return {eInvalidInput};
+  // Taken before the file is read, so that a change while it is read shows in a later comparison.
+  std::optional<FileVersion> version = GetFileVersion(path);
   auto database = std::make_unique<DvDbDatabase>(DvDbDatabase::kEmpty);
   if (const ErrorStatus status = database->readFile(path); status != eOk) return {status};
   DvDbObjectIdArray ids = DvTcCollectModelSpaceIds(*database);
   if (ids.empty() || (maximum >= 0 && std::ssize(ids) > maximum)) return {eKeyNotFound};
-  return {eOk, std::move(database), std::move(ids)};
+  return {eOk, std::move(database), std::move(ids), version};
+}
+
+std::shared_ptr<const DrawingEntities> DvTcReadDrawingEntitiesAgain(
+    std::wstring_view path, std::shared_ptr<const DrawingEntities> earlier) {
+  if (earlier && earlier->status == eOk && earlier->version &&
+      earlier->version == GetFileVersion(path)) {
+    return earlier;
+  }
+  return std::make_shared<const DrawingEntities>(DvTcReadDrawingEntities(path));
 }
 
 DvDbObjectIdArray DvTcCollectModelSpaceIds(const DvDbDatabase& database) {

@@ -8,6 +8,7 @@
 
 #include "host/db/database.h"
 #include "platform/com/data_object.h"
+#include "platform/files/file.h"
 
 // A toolbar button or a menu item.
 struct TOOLBARITEMDRAGINFO {
@@ -38,10 +39,15 @@ struct DrawingEntities {
   ErrorStatus status = eOk;
   std::unique_ptr<DvDbDatabase> database;
   DvDbObjectIdArray ids;
+  std::optional<FileVersion> version;  // of the file as it was read
 };
 
 inline constexpr int kNoEntityLimit = -1;
 
 // eKeyNotFound for a drawing whose model space is empty or holds more than `maximum` entities.
 DrawingEntities DvTcReadDrawingEntities(std::wstring_view path, int maximum = kNoEntityLimit);
+// The entities of an earlier read of the same file while the file is still as it was then, else
+// those of a new read.
+std::shared_ptr<const DrawingEntities> DvTcReadDrawingEntitiesAgain(
+    std::wstring_view path, std::shared_ptr<const DrawingEntities> earlier);
 DvDbObjectIdArray DvTcCollectModelSpaceIds(const DvDbDatabase& database);

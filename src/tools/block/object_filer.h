@@ -3,8 +3,9 @@
 // is reached stands once under a root, and the others refer to it by number.
 #pragma once
 
-#include <unordered_map>
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "host/db/dictionary.h"
 #include "host/db/xrecord.h"
@@ -45,7 +46,14 @@ class CDravObjectFiler {
   std::optional<resbuf> ReadResbuf(const IXMLDOMNode* node, const DvDbXrecord& record);
   // Null when it fails. An object that is made for the link belongs to `holder`.
   DvDbObjectId ReadLink(const IXMLDOMNode* link, const DvDbObject& holder);
-  const IXMLDOMNode* FindObjectNode(int64_t writtenId);
+
+  // An object under the root, and the object that it was read into once it has been.
+  struct FiledObject {
+    int64_t writtenId;
+    const IXMLDOMNode* node;
+    DvDbObjectId read;
+  };
+  FiledObject* FindFiledObject(int64_t writtenId);
 
   XmlNode root_;
   int depth_ = 0;
@@ -54,6 +62,6 @@ class CDravObjectFiler {
   // Extension dictionaries, which are filed in place of their object and have no number of their
   // own: a link to one cannot be carried.
   std::unordered_set<DvDbObjectId> inPlace_;
-  std::unordered_map<int64_t, DvDbObjectId> read_;
-  std::unordered_map<int64_t, const IXMLDOMNode*> objectNodes_;
+  // In the order of their numbers, made at the first link that is read.
+  std::optional<std::vector<FiledObject>> filed_;
 };

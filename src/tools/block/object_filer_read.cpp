@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "host/db/database.h"
@@ -53,7 +54,8 @@ bool CDravObjectFiler::ReadObject(const IXMLDOMNode* node, DvDbObject& object, u
     return false;
   }
   if (flags & kBaseData) {
-    read_.emplace(*writtenId, object.objectId());
+    if (FiledObject* filed = FindFiledObject(*writtenId); filed && filed->read.isNull())
+      filed->read = object.objectId();
     const XmlNode base = GetChildNode(data, kBase);
     if (base && !ReadBaseData(base, object)) return false;
   }
@@ -76,11 +78,10 @@ bool CDravObjectFiler::ReadDictionary(const IXMLDOMNode* node, DvDbDictionary& d
   if (const auto hard = DvTcGetXmlAttribute<bool>(node, kHard)) {
     dictionary.setTreatElementsAsHard(*hard);
   }
-  for (const XmlNode& entry : GetChildNodes(GetChildNode(node, kEntries), kEntry)) {
+  return ForEachChildNode(GetChildNode(node, kEntries), kEntry, [&](const XmlNode& entry) {
     const CString key = entry->Attribute(kKeyName).value_or(L"");
-    if (key.IsEmpty() || dictionary.setAt(key, ReadLink(entry, dictionary)) != eOk) return false;
-  }
-  return true;
+    return !key.IsEmpty() && dictionary.setAt(key, ReadLink(entry, dictionary)) == eOk;
+  });
 }
 
 bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& record) {
@@ -92,12 +93,13 @@ bool CDravObjectFiler::ReadXrecord(const IXMLDOMNode* parent, DvDbXrecord& recor
   if (!values) return true;
 
   std::vector<resbuf> chain;
-  for (const XmlNode& element : GetChildNodes(values, kResbuf)) {
+  chain.reserve(values->Children().size());
+  const bool read = ForEachChildNode(values, kResbuf, [&](const XmlNode& element) {
     std::optional<resbuf> value = ReadResbuf(element, record);
-    if (!value) return false;
-    chain.push_back(std::move(*value));
-  }
-  return !chain.empty() && record.setFromRbChain(chain) == eOk;
+    if (value) chain.push_back(std::move(*value));
+    return value.has_value();
+  });
+  return read && !chain.empty() && record.setFromRbChain(chain) == eOk;
 }
 
 std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
@@ -123,24 +125,28 @@ std::optional<resbuf> CDravObjectFiler::ReadResbuf(const IXMLDOMNode* node,
 
 DvDbObjectId CDravObjectFiler::ReadLink(const IXMLDOMNode* link, const DvDbObject& holder) {
   const auto writtenId = DvTcGetXmlAttribute<int64_t>(link, kObjectId);
-  if (!writtenId) return {};
-  if (const auto known = read_.find(*writtenId); known != read_.end()) return known->second;
+  FiledObject* filed = writtenId ? FindFiledObject(*writtenId) : nullptr;
+  if (!filed) return {};
+  if (!filed->read.isNull()) return filed->read;
 
-  const IXMLDOMNode* node = FindObjectNode(*writtenId);
+  const IXMLDOMNode* node = filed->node;
   const auto object = holder.database()->addDvDbObject(
       CreateObjectFromClassInfo(GetChildNode(node, kClassInfo)), holder.objectId());
   return object && ReadObject(node, *object, kBaseData) ? object.id() : DvDbObjectId();
 }
 
-// An element without a number hides those after it.
-const IXMLDOMNode* CDravObjectFiler::FindObjectNode(int64_t writtenId) {
-  if (objectNodes_.empty()) {
-    for (const XmlNode& node : GetChildNodes(root_, kObject)) {
+// An element without a number hides those after it, and of two with one number the first counts.
+CDravObjectFiler::FiledObject* CDravObjectFiler::FindFiledObject(int64_t writtenId) {
+  if (!filed_) {
+    filed_.emplace();
+    if (root_) filed_->reserve(root_->Children().size());
+    ForEachChildNode(root_, kObject, [&](const XmlNode& node) {
       const auto id = DvTcGetXmlAttribute<int64_t>(node, kObjectId);
-      if (!id) break;
-      objectNodes_.emplace(*id, node);
-    }
+      if (id) filed_->push_back({*id, node});
+      return id.has_value();
+    });
+    std::ranges::stable_sort(*filed_, {}, &FiledObject::writtenId);
   }
-  const auto found = objectNodes_.find(writtenId);
-  return found == objectNodes_.end() ? nullptr : found->second;
+  const auto found = std::ranges::lower_bound(*filed_, writtenId, {}, &FiledObject::writtenId);
+  return found != filed_->end() && found->writtenId == writtenId ? &*found : nullptr;
 }

@@ -28,8 +28,8 @@ bool CDravObjectFiler::WriteObject(IXMLDOMNode* node, const DvDbObject& object, 
 
   inPlace_.insert(object.extensionDictionary());
   const auto extension = OpenForRead<DvDbDictionary>(object.extensionDictionary());
-  return extension && (extension->entries().empty() ||
-                       WriteDictionary(AddChildNode(data, kExtension), *extension));
+  return extension &&
+         (extension->empty() || WriteDictionary(AddChildNode(data, kExtension), *extension));
 }
 
 bool CDravObjectFiler::WriteBaseData(IXMLDOMNode* parent, const DvDbObject& object) {
@@ -43,14 +43,13 @@ bool CDravObjectFiler::WriteBaseData(IXMLDOMNode* parent, const DvDbObject& obje
 bool CDravObjectFiler::WriteDictionary(IXMLDOMNode* parent, const DvDbDictionary& dictionary) {
   const XmlNode node = AddChildNode(parent, kDictionary);
   SetAttributeValue(node, kHard, dictionary.isTreatElementsAsHard());
-  for (const auto& [key, id] : dictionary.entries()) {
+  return dictionary.forEachEntry([&](const CString& key, DvDbObjectId id) {
     const auto object = OpenForRead<DvDbObject>(id);
-    if (!object || !SupportedClassOf(*object) || inPlace_.contains(id)) continue;
+    if (!object || !SupportedClassOf(*object) || inPlace_.contains(id)) return true;
     const XmlNode entry = AddChildNode(AddNestedChildNode(node, kEntries), kEntry);
     SetAttributeValue(entry, kKeyName, key);
-    if (!WriteLink(entry, *object)) return false;
-  }
-  return true;
+    return WriteLink(entry, *object);
+  });
 }
 
 bool CDravObjectFiler::WriteXrecord(IXMLDOMNode* parent, const DvDbXrecord& record) {

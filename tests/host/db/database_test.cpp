@@ -57,6 +57,49 @@ TEST(Database, DictionaryKeepsItsEntriesInTheOrderOfTheirNames) {
   EXPECT_TRUE(dictionary->getAt(L"e").isNull());
   EXPECT_EQ(dictionary->setAt(L"e", dictionary->getAt(L"d")), eOk);
   EXPECT_EQ(dictionary->getAt(L"E"), dictionary->getAt(L"d"));
+
+  // Numbered by hand, each key but the first few follows the one before it, yet not at the end.
+  const auto numbered = OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, L"DRAV_ROWS"));
+  for (const wchar_t* key : {L"R1", L"R2", L"R3", L"R10", L"R11", L"R12", L"R20", L"R21"}) {
+    ASSERT_TRUE(numbered->setAt(key, std::make_unique<DvDbXrecord>()));
+    EXPECT_FALSE(numbered->getAt(key).isNull());
+  }
+  keys.clear();
+  for (const DvDbDictionary::Entry& entry : numbered->entries()) keys.push_back(entry.key);
+  EXPECT_THAT(keys, ElementsAre(L"R1", L"R10", L"R11", L"R12", L"R2", L"R20", L"R21", L"R3"));
+}
+
+// A visit that only looks leaves the entries as they were; what a visitor changes in one is kept,
+// and the others keep their keys.
+TEST(Database, DictionaryKeepsWhatAVisitOfItsEntriesChanged) {
+  DvDbDatabase database;
+  const auto dictionary =
+      OpenForWrite<DvDbDictionary>(EnsureNamedDictionary(database, L"DRAV_NOTES"));
+  for (const wchar_t* key : {L"Apple", L"Banana", L"Cherry"}) {
+    ASSERT_TRUE(dictionary->setAt(key, std::make_unique<DvDbXrecord>()));
+  }
+  const auto keysAndIds = [&] {
+    std::vector<std::pair<CString, DvDbObjectId>> all;
+    for (const auto& [key, id] : dictionary->entries()) all.emplace_back(key, id);
+    return all;
+  };
+  const auto before = keysAndIds();
+  ForEachId(*dictionary, [](DvDbObjectId) {});
+  EXPECT_EQ(keysAndIds(), before);
+
+  class Renamer final : public DvDbFieldVisitor {
+    void visitId(std::wstring_view, DvDbObjectId&, const DvRxClass*) override {}
+    void visitValue(std::wstring_view name, const DvDbValueField& field) override {
+      if (name == L"key" && field.text() == L"Banana") field.setText(L"Zucchini");
+    }
+  } renamer;
+  dictionary->visitFields(renamer);
+  ForEachId(*dictionary, [&](DvDbObjectId& id) {
+    if (id == before[0].second) id = before[2].second;
+  });
+  EXPECT_THAT(keysAndIds(), ElementsAre(std::pair(CString(L"Apple"), before[2].second),
+                                        std::pair(CString(L"Cherry"), before[2].second),
+                                        std::pair(CString(L"Zucchini"), before[1].second)));
 }
 
 TEST(Database, IdOfADrawingThatIsGoneFailsToOpen) {
