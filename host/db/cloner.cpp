@@ -21,12 +21,7 @@ bool IsInEveryDrawing(std::wstring_view name) {
 template <class Container>
 void MakeRoom(Container& items, size_t more) {
   const size_t needed = items.size() + more;
-  if constexpr (requires { items.capacity(); }) {
-    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
-  } else {
-    if (needed > items.bucket_count() * items.max_load_factor())
-      items.reserve(std::max(needed, 2 * items.size()));
-  }
+  if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
 }
 
 }  // namespace
