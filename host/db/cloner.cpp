@@ -221,8 +221,10 @@ ErrorStatus DvDbCloner::run() {
     for (const Copy& copy : copies_) {
       mapping_[copy.original->objectId()] = clones.emplace_back(place(copy)).id();
     }
-    for (const auto& clone : clones) {
+    // Each is closed as soon as it holds none, while it is still at hand.
+    for (DbPtr<DvDbObject>& clone : clones) {
       ForEachId(*clone, [this](DvDbObjectId& id) { id = translate(id); });
+      clone = {};
     }
   }
   held_.clear();
