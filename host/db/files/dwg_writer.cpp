@@ -3,8 +3,6 @@
 // dropped.
 #include <algorithm>
 #include <list>
-#include <memory_resource>
-#include <span>
 
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
@@ -22,22 +20,10 @@ struct Attribute {
   CString text;
 };
 
-// What stays of an attribute until the whole drawing is written. The elements of a large drawing
-// are many, so what stays of them is kept in one arena, which goes at once.
-struct KeptAttribute {
-  std::wstring_view name;
-  std::wstring_view text;
-};
-
 struct Element {
-  Element(std::wstring_view name, std::pmr::memory_resource& arena, DvDbObjectId object = {})
-      : name(name), children(&arena), object(object) {}
-
   std::wstring_view name;  // of a field, or one that the writer keeps for the class
-  // While the fields are collected and those that say nothing are dropped.
   std::vector<Attribute> attributes;
-  std::span<const KeptAttribute> kept;
-  std::pmr::list<Element> children;
+  std::list<Element> children;
   DvDbObjectId object;
   // A reader has it without being told; its first attribute says which one it is.
   bool isStandard = false;
@@ -98,8 +84,7 @@ class FieldCollector final : public DvDbFieldVisitor {
 
   void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {
     if (isDictionary_ && name == dwg::kEntryList) return;
-    const ScopedValue inner(element_, &element_->children.emplace_back(
-                                          name, *element_->children.get_allocator().resource()));
+    const ScopedValue inner(element_, &element_->children.emplace_back(Element{name}));
     visitMembers();
   }
 
@@ -116,7 +101,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   // False when a value does not read back.
   bool finish() {
-    std::pmr::list<Element>& children = level_.element->children;
+    std::list<Element>& children = level_.element->children;
     // An item that says nothing still holds its place in a list that says something.
     for (const auto& [name, group] : level_.groups) {
       if (!group.differs)
@@ -127,7 +112,7 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
  private:
   struct Group {
-    std::pmr::list<Element>::iterator next;
+    std::list<Element>::iterator next;
     bool differs = false;
   };
 
@@ -210,10 +195,9 @@ class DwgWriter {
   explicit DwgWriter(const DvDbDatabase& database) : database_(database), references_(database) {}
 
   std::optional<std::string> write() {
-    Element root(dwg::kRoot, arena_);
+    Element root{dwg::kRoot};
     DvDbHeader header = database_.header(), assumed = defaults_.header();
     addFields(root, header, assumed, false);
-    keep(root);
     for (const SymbolTableKind kind : kSymbolTableKinds) addRecords(root, kind);
     addOwned(root, *dvdbPeekObject(database_.namedObjectsDictionaryId()),
              dvdbPeekObject(defaults_.namedObjectsDictionaryId()));
@@ -248,20 +232,18 @@ class DwgWriter {
     for (const DvDbObjectId id : Peek<DvDbObject>(database_.symbolTableId(kind))->ownedIds()) {
       const CString name = RecordName(id);
       const DvDbObject* standard = dvdbPeekObject(FindRecord(defaults_, kind, name));
-      const bool isStandard = standard && RecordName(standard->objectId()) == name;
-      Element& element =
-          addObject(root, *dvdbPeekObject(id), standard,
-                    isStandard ? std::optional<Attribute>({L"name", name}) : std::nullopt);
-      element.isStandard = isStandard;
+      Element& element = addObject(root, *dvdbPeekObject(id), standard);
+      if (standard && RecordName(standard->objectId()) == name) {
+        element.attributes.insert(element.attributes.begin(), {L"name", name});
+        element.isStandard = true;
+      }
     }
   }
 
-  // `standard` is the object's counterpart in a default drawing, if it has one. `first` is an
-  // attribute that stands before its fields.
-  Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard,
-                     std::optional<Attribute> first = std::nullopt) {
-    Element& element =
-        parent.children.emplace_back(elementName(*object.isA()), arena_, object.objectId());
+  // `standard` is the object's counterpart in a default drawing, if it has one.
+  Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
+    Element& element = parent.children.emplace_back(
+        Element{.name = elementName(*object.isA()), .object = object.objectId()});
     // Objects of a class mostly say as much as the last one did.
     size_t& fields = fieldsOfClass_[object.isA()];
     element.attributes.reserve(fields);
@@ -275,34 +257,11 @@ class DwgWriter {
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
     fields = std::max(fields, element.attributes.capacity());
-    if (first) element.attributes.insert(element.attributes.begin(), std::move(*first));
     // Most fields say what a reader assumes and are gone by now, while what is left stays until
     // the whole drawing is written.
-    keep(element);
+    element.attributes.shrink_to_fit();
     addOwned(element, object, standard);
     return element;
-  }
-
-  // Moves what is left of the attributes of an element and of its groups into the arena.
-  void keep(Element& element) {
-    if (!element.attributes.empty()) {
-      const std::span kept(allocate<KeptAttribute>(element.attributes.size()),
-                           element.attributes.size());
-      for (size_t place = 0; place < kept.size(); ++place) {
-        const auto& [name, text] = element.attributes[place];
-        wchar_t* const copy = allocate<wchar_t>(text.GetLength());
-        std::ranges::copy(text.View(), copy);
-        std::construct_at(&kept[place], name, std::wstring_view(copy, text.GetLength()));
-      }
-      element.kept = kept;
-      element.attributes = {};
-    }
-    for (Element& child : element.children) keep(child);
-  }
-
-  template <class Item>
-  Item* allocate(size_t count) {
-    return static_cast<Item*>(arena_.allocate(count * sizeof(Item), alignof(Item)));
   }
 
   std::wstring_view elementName(const DvRxClass& kind) {
@@ -344,31 +303,29 @@ class DwgWriter {
       const DvDbObject* same =
           standardDictionary ? dvdbPeekObject(standardDictionary->getAt(key)) : nullptr;
       if (same && same->isA() != object.isA()) same = nullptr;
-      Element& child =
-          addObject(element, object, same,
-                    key.IsEmpty() ? std::nullopt : std::optional<Attribute>({dwg::kEntry, key}));
+      Element& child = addObject(element, object, same);
+      if (!key.IsEmpty()) child.attributes.insert(child.attributes.begin(), {dwg::kEntry, key});
       if (same) child.isStandard = true;
     }
   }
 
   void addLooseEntry(Element& dictionary, DvDbDictionary::Entry& entry) {
     if (references_.text(entry.id, nullptr).IsEmpty()) return;
-    Element& listed = dictionary.children.emplace_back(dwg::kEntryList, arena_);
-    FieldCollector collector(listed, false, references_);
+    FieldCollector collector(dictionary.children.emplace_back(Element{dwg::kEntryList}), false,
+                             references_);
     entry.visitFields(collector);
-    keep(listed);
   }
 
   // False for an element that tells a reader nothing, which is left out.
   bool says(const Element& element) const {
-    return !element.isStandard || element.kept.size() != 1 ||
+    return !element.isStandard || element.attributes.size() != 1 ||
            !references_.anchorOf(element.object).IsEmpty() ||
            std::ranges::any_of(element.children, [&](const Element& child) { return says(child); });
   }
 
   // The attributes and children of an element that is open.
   void writeContent(XmlStreamWriter& out, const Element& element) const {
-    for (const auto& [name, text] : element.kept) out.Attribute(name, text);
+    for (const auto& [name, text] : element.attributes) out.Attribute(name, text);
     const CString anchor = references_.anchorOf(element.object);
     if (!anchor.IsEmpty()) out.Attribute(dwg::kAnchor, anchor);
     for (const Element& child : element.children) {
@@ -380,7 +337,6 @@ class DwgWriter {
   }
 
   const DvDbDatabase& database_;
-  std::pmr::monotonic_buffer_resource arena_;
   const DvDbObjectId modelSpace_ = ModelSpaceId(database_);
   References references_;
   const DvDbDatabase defaults_;
