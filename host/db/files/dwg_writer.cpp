@@ -244,22 +244,23 @@ class DwgWriter {
   Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
     Element& element = parent.children.emplace_back(
         Element{.name = elementName(*object.isA()), .object = object.objectId()});
-    // Objects of a class mostly say as much as the last one did.
-    size_t& fields = fieldsOfClass_[object.isA()];
-    element.attributes.reserve(fields);
     const DvDbObject* start = standard ? standard : startOf(*object.isA());
     const auto assumed = start ? Clone(*start) : nullptr;
     if (!assumed) {
       readable_ = false;
       return element;
     }
+    // The fields are collected in a list that serves every object. Most say what a reader assumes
+    // and are dropped, while what is left stays until the whole drawing is written, so it is
+    // copied at its size.
+    element.attributes.swap(collected_);
     // Collecting changes nothing.
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
-    fields = std::max(fields, element.attributes.capacity());
-    // Most fields say what a reader assumes and are gone by now, while what is left stays until
-    // the whole drawing is written.
-    element.attributes.shrink_to_fit();
+    element.attributes.swap(collected_);
+    element.attributes.assign(std::make_move_iterator(collected_.begin()),
+                              std::make_move_iterator(collected_.end()));
+    collected_.clear();
     addOwned(element, object, standard);
     return element;
   }
@@ -341,7 +342,7 @@ class DwgWriter {
   References references_;
   const DvDbDatabase defaults_;
   const dwg::NameIndex defaultNames_{defaults_};
-  std::unordered_map<const DvRxClass*, size_t> fieldsOfClass_;
+  std::vector<Attribute> collected_;
   std::unordered_map<const DvRxClass*, std::unique_ptr<DvDbObject>> starts_;
   std::unordered_map<const DvRxClass*, CString> elementNames_;
   bool readable_ = true;
