@@ -101,8 +101,10 @@ void DvDbCloner::plan(Copy copy) {
 }
 
 void DvDbCloner::bringAlong(DvDbObjectId id) {
+  // Most ids are of records that the entities before already brought.
+  if (mapping_.contains(id)) return;
   const DvDbObject* object = dvdbPeekObject(id);
-  if (!object || mapping_.contains(id)) return;
+  if (!object) return;
   if (object->database() == &target_) {
     if (Peek<DvDbBlockTableRecord>(id)) reusedBlocks_.push_back(id);
   } else if (const auto* record = dynamic_cast<const DvDbSymbolTableRecord*>(object)) {

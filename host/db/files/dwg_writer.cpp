@@ -101,6 +101,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   // False when a value does not read back.
   bool finish() {
+    std::erase_if(level_.element->attributes,
+                  [](const Attribute& item) { return item.name.empty(); });
     std::list<Element>& children = level_.element->children;
     // An item that says nothing still holds its place in a list that says something.
     for (const auto& [name, group] : level_.groups) {
@@ -127,19 +129,17 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   }
 
   // Answers the text that stays, if one does. The fields come in the order in which they were
-  // collected, so each is looked for after the last one that stayed.
+  // collected, so each is looked for after the last one that was found. One that is dropped loses
+  // its name, and the list closes up when the level is finished.
   const CString* dropIfEqual(std::wstring_view name, std::wstring_view assumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
     const auto from = attributes.begin() + std::min(level_.nextAttribute, attributes.size());
     auto found = std::ranges::find(from, attributes.end(), name, &Attribute::name);
     if (found == attributes.end()) found = std::ranges::find(attributes, name, &Attribute::name);
     if (found == attributes.end()) return nullptr;
-    level_.nextAttribute = static_cast<size_t>(found - attributes.begin());
-    if (name == std::exchange(optional_, {}) || found->text != assumed) {
-      ++level_.nextAttribute;
-      return &found->text;
-    }
-    attributes.erase(found);
+    level_.nextAttribute = static_cast<size_t>(found - attributes.begin()) + 1;
+    if (name == std::exchange(optional_, {}) || found->text != assumed) return &found->text;
+    found->name = {};
     return nullptr;
   }
 
