@@ -179,15 +179,7 @@ size_t UnwritableLength(std::string_view text) {
   return unwritable ? character.size() : 0;
 }
 
-bool IsPlainAscii(wchar_t character) {
-  return character >= L' ' && character < 0x7F && character != L'&' && character != L'<' &&
-         character != L'>' && character != L'"';
-}
-
-// Plain text is written as it is, and the rest a character at a time.
 void WriteText(std::string& out, std::string_view text, Place place) {
-  if (std::ranges::all_of(text, [](char byte) { return IsPlainAscii(static_cast<uint8_t>(byte)); }))
-    return void(out += text);
   while (!text.empty()) {
     if (const std::string_view markup = MarkupFor(text.front(), place, out); !markup.empty()) {
       out += markup;
@@ -201,6 +193,11 @@ void WriteText(std::string& out, std::string_view text, Place place) {
       text.remove_prefix(1);
     }
   }
+}
+
+bool IsPlainAscii(wchar_t character) {
+  return character >= L' ' && character < 0x7F && character != L'&' && character != L'<' &&
+         character != L'>' && character != L'"';
 }
 
 // As its UTF-8 would be written, but without converting the text when it is plain ASCII, as the
@@ -279,18 +276,6 @@ void XmlStreamWriter::Open(std::wstring_view name) {
 }
 
 void XmlStreamWriter::Attribute(std::wstring_view name, std::wstring_view value) {
-  StartAttribute(name);
-  WriteText(out_, value, Place::kAttribute);
-  out_ += '"';
-}
-
-void XmlStreamWriter::Attribute(std::wstring_view name, std::string_view value) {
-  StartAttribute(name);
-  WriteText(out_, value, Place::kAttribute);
-  out_ += '"';
-}
-
-void XmlStreamWriter::StartAttribute(std::wstring_view name) {
   // A name is written as it is, as the tree's writer writes it. Names are plain ASCII nearly
   // always, and their text is then the same without being converted.
   out_ += ' ';
@@ -300,6 +285,8 @@ void XmlStreamWriter::StartAttribute(std::wstring_view name) {
     out_ += ToUtf8(name);
   }
   out_ += "=\"";
+  WriteText(out_, value, Place::kAttribute);
+  out_ += '"';
 }
 
 void XmlStreamWriter::Text(std::wstring_view text) {

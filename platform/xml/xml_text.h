@@ -30,9 +30,8 @@ class XmlStreamWriter {
 
   // Starts a child of the element that is open, or the root.
   void Open(std::wstring_view name);
-  // Of the open element, before anything that it holds. The value may be given in UTF-8.
+  // Of the open element, before anything that it holds.
   void Attribute(std::wstring_view name, std::wstring_view value);
-  void Attribute(std::wstring_view name, std::string_view value);
   // All that the open element holds.
   void Text(std::wstring_view text);
   void Close();
@@ -47,7 +46,6 @@ class XmlStreamWriter {
   };
 
   void EndStartTag(OpenElement& element);
-  void StartAttribute(std::wstring_view name);
 
   std::string out_;
   std::vector<OpenElement> open_;

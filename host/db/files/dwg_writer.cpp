@@ -9,7 +9,6 @@
 #include "host/db/files/dwg_format.h"
 #include "host/util/faults.h"
 #include "platform/scope_exit.h"
-#include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_text.h"
 
@@ -21,17 +20,9 @@ struct Attribute {
   CString text;
 };
 
-// What stays of an attribute until the whole drawing is written: its text as it is written, in
-// UTF-8, where most texts of a drawing fit without an allocation of their own.
-struct KeptAttribute {
-  std::wstring_view name;
-  std::string text;
-};
-
 struct Element {
-  std::wstring_view name;             // of a field, or one that the writer keeps for the class
-  std::vector<Attribute> attributes;  // while they are collected and dropped
-  std::vector<KeptAttribute> kept;
+  std::wstring_view name;  // of a field, or one that the writer keeps for the class
+  std::vector<Attribute> attributes;
   std::list<Element> children;
   DvDbObjectId object;
   // A reader has it without being told; its first attribute says which one it is.
@@ -199,17 +190,6 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
 const CString kNoKey;
 
-// Gives an element and its groups what is left of their attributes to keep.
-void Keep(Element& element, std::vector<Attribute>& attributes) {
-  element.kept.reserve(attributes.size());
-  for (const auto& [name, text] : attributes) element.kept.push_back({name, ToUtf8(text)});
-  attributes.clear();
-  for (Element& child : element.children) {
-    Keep(child, child.attributes);
-    child.attributes = {};
-  }
-}
-
 class DwgWriter {
  public:
   explicit DwgWriter(const DvDbDatabase& database) : database_(database), references_(database) {}
@@ -218,7 +198,6 @@ class DwgWriter {
     Element root{dwg::kRoot};
     DvDbHeader header = database_.header(), assumed = defaults_.header();
     addFields(root, header, assumed, false);
-    Keep(root, root.attributes);
     for (const SymbolTableKind kind : kSymbolTableKinds) addRecords(root, kind);
     addOwned(root, *dvdbPeekObject(database_.namedObjectsDictionaryId()),
              dvdbPeekObject(defaults_.namedObjectsDictionaryId()));
@@ -255,7 +234,7 @@ class DwgWriter {
       const DvDbObject* standard = dvdbPeekObject(FindRecord(defaults_, kind, name));
       Element& element = addObject(root, *dvdbPeekObject(id), standard);
       if (standard && RecordName(standard->objectId()) == name) {
-        element.kept.insert(element.kept.begin(), {L"name", ToUtf8(name)});
+        element.attributes.insert(element.attributes.begin(), {L"name", name});
         element.isStandard = true;
       }
     }
@@ -279,7 +258,9 @@ class DwgWriter {
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
     element.attributes.swap(collected_);
-    Keep(element, collected_);
+    element.attributes.assign(std::make_move_iterator(collected_.begin()),
+                              std::make_move_iterator(collected_.end()));
+    collected_.clear();
     addOwned(element, object, standard);
     return element;
   }
@@ -324,29 +305,28 @@ class DwgWriter {
           standardDictionary ? dvdbPeekObject(standardDictionary->getAt(key)) : nullptr;
       if (same && same->isA() != object.isA()) same = nullptr;
       Element& child = addObject(element, object, same);
-      if (!key.IsEmpty()) child.kept.insert(child.kept.begin(), {dwg::kEntry, ToUtf8(key)});
+      if (!key.IsEmpty()) child.attributes.insert(child.attributes.begin(), {dwg::kEntry, key});
       if (same) child.isStandard = true;
     }
   }
 
   void addLooseEntry(Element& dictionary, DvDbDictionary::Entry& entry) {
     if (references_.text(entry.id, nullptr).IsEmpty()) return;
-    Element& listed = dictionary.children.emplace_back(Element{dwg::kEntryList});
-    FieldCollector collector(listed, false, references_);
+    FieldCollector collector(dictionary.children.emplace_back(Element{dwg::kEntryList}), false,
+                             references_);
     entry.visitFields(collector);
-    Keep(listed, listed.attributes);
   }
 
   // False for an element that tells a reader nothing, which is left out.
   bool says(const Element& element) const {
-    return !element.isStandard || element.kept.size() != 1 ||
+    return !element.isStandard || element.attributes.size() != 1 ||
            !references_.anchorOf(element.object).IsEmpty() ||
            std::ranges::any_of(element.children, [&](const Element& child) { return says(child); });
   }
 
   // The attributes and children of an element that is open.
   void writeContent(XmlStreamWriter& out, const Element& element) const {
-    for (const auto& [name, text] : element.kept) out.Attribute(name, std::string_view(text));
+    for (const auto& [name, text] : element.attributes) out.Attribute(name, text);
     const CString anchor = references_.anchorOf(element.object);
     if (!anchor.IsEmpty()) out.Attribute(dwg::kAnchor, anchor);
     for (const Element& child : element.children) {
