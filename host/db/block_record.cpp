@@ -1,5 +1,8 @@
 #include "host/db/block_record.h"
 
+#include <algorithm>
+
+#include "host/db/text.h"
 #include "platform/text/format.h"
 
 DV_DEFINE_CLASS(DvDbBlockTableRecord, DvDbSymbolTableRecord);
@@ -8,6 +11,11 @@ DvDbObjectIdArray DvDbBlockTableRecord::entityIds() const {
   DvDbObjectIdArray ids = ownedIds();
   std::erase_if(ids, [](DvDbObjectId id) { return !Peek<DvDbEntity>(id); });
   return ids;
+}
+
+bool DvDbBlockTableRecord::hasAttributeDefinitions() const {
+  return std::ranges::any_of(ownedIds(),
+                             [](DvDbObjectId id) { return Peek<DvDbAttributeDefinition>(id); });
 }
 
 DvDbExtents DvDbBlockTableRecord::getGeomExtents() const {

@@ -42,6 +42,8 @@ class DvDbBlockTableRecord : public DvDbRecordOf<SymbolTableKind::kBlocks> {
 
   // In drawing order.
   DvDbObjectIdArray entityIds() const;
+  // Whether an entity defines an attribute, which a new reference is then to be given.
+  bool hasAttributeDefinitions() const;
   DvDbExtents getGeomExtents() const;
   DbPtr<DvDbEntity> appendDvDbEntity(std::unique_ptr<DvDbEntity> entity);
 

@@ -21,12 +21,7 @@ bool IsInEveryDrawing(std::wstring_view name) {
 template <class Container>
 void MakeRoom(Container& items, size_t more) {
   const size_t needed = items.size() + more;
-  if constexpr (requires { items.capacity(); }) {
-    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
-  } else {
-    if (needed > items.bucket_count() * items.max_load_factor())
-      items.reserve(std::max(needed, 2 * items.size()));
-  }
+  if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
 }
 
 }  // namespace
@@ -106,8 +101,10 @@ void DvDbCloner::plan(Copy copy) {
 }
 
 void DvDbCloner::bringAlong(DvDbObjectId id) {
+  // Most ids are of records that the entities before already brought.
+  if (mapping_.contains(id)) return;
   const DvDbObject* object = dvdbPeekObject(id);
-  if (!object || mapping_.contains(id)) return;
+  if (!object) return;
   if (object->database() == &target_) {
     if (Peek<DvDbBlockTableRecord>(id)) reusedBlocks_.push_back(id);
   } else if (const auto* record = dynamic_cast<const DvDbSymbolTableRecord*>(object)) {
@@ -226,8 +223,10 @@ ErrorStatus DvDbCloner::run() {
     for (const Copy& copy : copies_) {
       mapping_[copy.original->objectId()] = clones.emplace_back(place(copy)).id();
     }
-    for (const auto& clone : clones) {
+    // Each is closed as soon as it holds none, while it is still at hand.
+    for (DbPtr<DvDbObject>& clone : clones) {
       ForEachId(*clone, [this](DvDbObjectId& id) { id = translate(id); });
+      clone = {};
     }
   }
   held_.clear();

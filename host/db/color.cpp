@@ -116,6 +116,15 @@ CString DvCmColor::toText() const {
   return Format(L"%s|%s|%s", UnnamedText(*this), colorName_, bookName_);
 }
 
+bool DvCmColor::hasText(std::wstring_view text) const {
+  if (colorName_.IsEmpty() && bookName_.IsEmpty()) {
+    for (const auto& [method, name] : kMethodNames) {
+      if (colorMethod() == method) return text == name;
+    }
+  }
+  return toText() == text;
+}
+
 std::optional<DvCmColor> DvCmColor::parse(std::wstring_view text) {
   const auto takeField = [&text] {
     const std::wstring_view field = text.substr(0, text.find(L'|'));

@@ -54,6 +54,8 @@ class DvCmColor {
   // "ByLayer", "ByBlock", "None", an index, or "RGB:r,g,b"; then "|name|book" for a named colour.
   // Parsing also takes the names of the first seven indexes, such as "red".
   CString toText() const;
+  // Whether that is the text, told without making one for an inherited colour.
+  bool hasText(std::wstring_view text) const;
   static std::optional<DvCmColor> parse(std::wstring_view text);
 
   bool operator==(const DvCmColor&) const = default;

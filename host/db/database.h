@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/db/dim_variables.h"
+#include "host/db/id_mapping.h"
 #include "host/db/line_weight.h"
 #include "host/db/object.h"
 #include "host/db/undo_controller.h"
@@ -52,9 +53,6 @@ struct DvDbHeader {
 
 // What becomes of a record that is cloned into a drawing that has one of its name.
 enum DuplicateRecordCloning : int32_t { kDrcIgnore = 1, kDrcReplace = 2 };
-
-// From originals to their clones, or to what stands in for them.
-using DvDbIdMapping = std::unordered_map<DvDbObjectId, DvDbObjectId>;
 
 class DvDbDatabase {
  public:

@@ -1,8 +1,6 @@
 #include "host/db/field_visitor.h"
 
 #include <array>
-#include <charconv>
-#include <iterator>
 
 #include "platform/text/format.h"
 
@@ -43,14 +41,13 @@ CString ToFieldText(const DvGePoint3d& value) { return ToFieldText(value.asVecto
 
 // The digits of all the numbers are gathered first, so that the text is made once.
 CString ToFieldText(const DvGeVector3d& value) {
-  constexpr size_t kMostCharacters = 3 * 32;
-  char text[kMostCharacters];
-  char* end = std::to_chars(text, std::end(text), value.x).ptr;
+  char text[3 * (kMostNumberCharacters + 1)];
+  char* end = WriteNumber(text, value.x);
   *end++ = ',';
-  end = std::to_chars(end, std::end(text), value.y).ptr;
+  end = WriteNumber(end, value.y);
   if (value.z != 0) {
     *end++ = ',';
-    end = std::to_chars(end, std::end(text), value.z).ptr;
+    end = WriteNumber(end, value.z);
   }
   return std::wstring(text, end);
 }

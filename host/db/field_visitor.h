@@ -73,6 +73,17 @@ bool FromFieldText(std::wstring_view text, std::optional<Value>& value) {
   return true;
 }
 
+// Whether the value's text form is that text. A value that is a text already, or a colour that is
+// inherited, is compared without a text being made.
+template <class Value>
+bool HasFieldText(const Value& value, std::wstring_view text) {
+  return ToFieldText(value) == text;
+}
+inline bool HasFieldText(const CString& value, std::wstring_view text) { return value == text; }
+inline bool HasFieldText(const DvCmColor& value, std::wstring_view text) {
+  return value.hasText(text);
+}
+
 // A value field with its type erased.
 class DvDbValueField {
  public:
@@ -86,18 +97,23 @@ class DvDbValueField {
         readsBack_([](const void* field) {
           Value copy = *static_cast<const Value*>(field);
           return FromFieldText(ToFieldText(copy), copy);
+        }),
+        hasText_([](const void* field, std::wstring_view text) {
+          return HasFieldText(*static_cast<const Value*>(field), text);
         }) {}
 
   CString text() const { return toText_(value_); }
   bool setText(std::wstring_view text) const { return fromText_(text, value_); }
   // False for a value that a file could not keep, such as an infinite number.
   bool readsBack() const { return readsBack_(value_); }
+  bool hasText(std::wstring_view text) const { return hasText_(value_, text); }
 
  private:
   void* value_;
   CString (*toText_)(const void*);
   bool (*fromText_)(std::wstring_view, void*);
   bool (*readsBack_)(const void*);
+  bool (*hasText_)(const void*, std::wstring_view);
 };
 
 // The name of a field. A name written in the code is measured as it is compiled, as the objects

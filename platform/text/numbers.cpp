@@ -62,9 +62,21 @@ std::optional<double> ParseDouble(std::wstring_view text) {
   return scan.whole && std::isfinite(scan.value) ? std::optional(scan.value) : std::nullopt;
 }
 
+char* WriteNumber(char* first, double value) {
+  // A whole number of at most five digits has no shorter form with an exponent, so its digits are
+  // those of the integer, which are much quicker to find. Such numbers are common in drawings.
+  constexpr double kPlainBelow = 1e5;
+  char* const last = first + kMostNumberCharacters;
+  if (std::abs(value) < kPlainBelow && value == std::trunc(value) &&
+      !(value == 0 && std::signbit(value))) {
+    return std::to_chars(first, last, static_cast<int32_t>(value)).ptr;
+  }
+  return std::to_chars(first, last, value).ptr;
+}
+
 CString ToText(double value) {
-  char digits[32];
-  return std::wstring(digits, std::to_chars(digits, std::end(digits), value).ptr);
+  char digits[kMostNumberCharacters];
+  return std::wstring(digits, WriteNumber(digits, value));
 }
 
 CString IntegerText(int64_t value) {

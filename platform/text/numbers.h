@@ -1,6 +1,7 @@
 // Numbers to and from text, the same in every locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,10 @@ std::optional<double> ParseDouble(std::wstring_view text);
 
 // The shortest text that reads back as the same number.
 CString ToText(double value);
+// Those characters, written where `first` points, as std::to_chars writes them; answers where they
+// end. Room for kMostNumberCharacters is always enough.
+inline constexpr size_t kMostNumberCharacters = 32;
+char* WriteNumber(char* first, double value);
 // In decimal digits, with a minus sign when it is negative.
 CString IntegerText(int64_t value);
 

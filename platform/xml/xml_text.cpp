@@ -204,7 +204,10 @@ bool IsPlainAscii(wchar_t character) {
 // texts of drawings nearly always are.
 void WriteText(std::string& out, std::wstring_view text, Place place) {
   if (!std::ranges::all_of(text, IsPlainAscii)) return WriteText(out, ToUtf8(text), place);
-  for (const wchar_t character : text) out += static_cast<char>(character);
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  std::ranges::transform(text, out.begin() + static_cast<std::ptrdiff_t>(start),
+                         [](wchar_t character) { return static_cast<char>(character); });
 }
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -273,8 +276,15 @@ void XmlStreamWriter::Open(std::wstring_view name) {
 }
 
 void XmlStreamWriter::Attribute(std::wstring_view name, std::wstring_view value) {
-  // A name is written as it is, as the tree's writer writes it.
-  ((out_ += ' ') += ToUtf8(name)) += "=\"";
+  // A name is written as it is, as the tree's writer writes it. Names are plain ASCII nearly
+  // always, and their text is then the same without being converted.
+  out_ += ' ';
+  if (std::ranges::all_of(name, IsPlainAscii)) {
+    WriteText(out_, name, Place::kAttribute);
+  } else {
+    out_ += ToUtf8(name);
+  }
+  out_ += "=\"";
   WriteText(out_, value, Place::kAttribute);
   out_ += '"';
 }

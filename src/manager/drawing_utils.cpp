@@ -45,7 +45,10 @@ std::optional<double> UnitFactor(int source, int target, bool annotative) {
 // Answers whether the user is to be asked for any of them.
 bool AppendAttributes(const DvDbBlockTableRecord& block, DvDbBlockReference& reference) {
   bool prompted = false;
-  for (const DvDbObjectId id : block.entityIds()) {
+  // A large block mostly has none, and need not have each of its entities opened.
+  const DvDbObjectIdArray entities =
+      block.hasAttributeDefinitions() ? block.entityIds() : DvDbObjectIdArray();
+  for (const DvDbObjectId id : entities) {
     const auto definition = OpenForRead<DvDbAttributeDefinition>(id);
     if (!definition || definition->isConstant()) continue;
     auto attribute = std::make_unique<DvDbAttribute>();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 #include "platform/text/bytes.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
@@ -22,6 +27,24 @@ TEST(Text, LeadingNumbersSaturateAndWholeNumbersAreStrict) {
   EXPECT_EQ(LeadingDouble(L"2.5mm"), 2.5);
   for (const auto* text : {L"", L"1x", L"nan", L"1e999"}) EXPECT_FALSE(ParseDouble(text)) << text;
   EXPECT_FALSE(ToInt32(3e9));
+}
+
+TEST(Text, NumberIsWrittenAsTheShortestTextThatReadsBack) {
+  const auto shortest = [](double value) {
+    char digits[kMostNumberCharacters];
+    return FromUtf8(std::string_view(digits, std::to_chars(digits, std::end(digits), value).ptr));
+  };
+  constexpr int kStep = 7;
+  for (int whole = -120'000; whole <= 120'000; whole += kStep) {
+    ASSERT_EQ(ToText(whole), shortest(whole)) << whole;
+  }
+  for (const double value : {0.0, -0.0, 99'999.0, -99'999.0, 1e5, -1e5, 12.5, 1e-7, 1e300,
+                             0.1 + 0.2, std::numeric_limits<double>::denorm_min(), HUGE_VAL,
+                             -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(ToText(value), shortest(value)) << value;
+  }
+  EXPECT_EQ(ToText(-0.0), L"-0");
+  EXPECT_EQ(ToText(1e5), L"1e+05");
 }
 
 TEST(Text, EncodingsCarryEveryPlaneAndReplaceWhatIsMalformed) {

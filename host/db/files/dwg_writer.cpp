@@ -20,6 +20,12 @@ struct Attribute {
   CString text;
 };
 
+// Both names of a field come from where its object names it, so they are mostly the same text in
+// the same place, and are told apart without comparing their characters.
+bool IsSameName(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() && (a.data() == b.data() || (!a.empty() && a[0] == b[0] && a == b));
+}
+
 struct Element {
   std::wstring_view name;  // of a field, or one that the writer keeps for the class
   std::vector<Attribute> attributes;
@@ -68,7 +74,8 @@ class FieldCollector final : public DvDbFieldVisitor {
  private:
   void add(std::wstring_view name, CString text) {
     if (name == dwg::kEntry || name == dwg::kAnchor ||
-        std::ranges::count(element_->attributes, name, &Attribute::name) > 0) {
+        std::ranges::any_of(element_->attributes,
+                            [&](const Attribute& other) { return IsSameName(other.name, name); })) {
       ReportFault(Format(L"the field name \"%s\" of a %s is taken", name, element_->name));
     }
     element_->attributes.push_back({name, std::move(text)});
@@ -101,6 +108,8 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   // False when a value does not read back.
   bool finish() {
+    std::erase_if(level_.element->attributes,
+                  [](const Attribute& item) { return item.name.empty(); });
     std::list<Element>& children = level_.element->children;
     // An item that says nothing still holds its place in a list that says something.
     for (const auto& [name, group] : level_.groups) {
@@ -127,19 +136,21 @@ class DefaultsDropper final : public DvDbFieldVisitor {
   }
 
   // Answers the text that stays, if one does. The fields come in the order in which they were
-  // collected, so each is looked for after the last one that stayed.
-  const CString* dropIfEqual(std::wstring_view name, std::wstring_view assumed) {
+  // collected, so each is looked for after the last one that was found. One that is dropped loses
+  // its name, and the list closes up when the level is finished.
+  template <class IsAssumed>
+  const CString* dropIfAssumed(std::wstring_view name, const IsAssumed& isAssumed) {
     std::vector<Attribute>& attributes = level_.element->attributes;
     const auto from = attributes.begin() + std::min(level_.nextAttribute, attributes.size());
-    auto found = std::ranges::find(from, attributes.end(), name, &Attribute::name);
-    if (found == attributes.end()) found = std::ranges::find(attributes, name, &Attribute::name);
+    const auto isNamed = [&](const Attribute& attribute) {
+      return IsSameName(attribute.name, name);
+    };
+    auto found = std::find_if(from, attributes.end(), isNamed);
+    if (found == attributes.end()) found = std::ranges::find_if(attributes, isNamed);
     if (found == attributes.end()) return nullptr;
-    level_.nextAttribute = static_cast<size_t>(found - attributes.begin());
-    if (name == std::exchange(optional_, {}) || found->text != assumed) {
-      ++level_.nextAttribute;
-      return &found->text;
-    }
-    attributes.erase(found);
+    level_.nextAttribute = static_cast<size_t>(found - attributes.begin()) + 1;
+    if (name == std::exchange(optional_, {}) || !isAssumed(found->text)) return &found->text;
+    found->name = {};
     return nullptr;
   }
 
@@ -152,11 +163,14 @@ class DefaultsDropper final : public DvDbFieldVisitor {
 
   void visitId(std::wstring_view name, DvDbObjectId& id, const DvRxClass* target) override {
     const std::wstring_view assumed = defaultNames_.nameOf(id, target);
-    if (id.isNull() || !assumed.empty()) dropIfEqual(name, assumed);
+    if (id.isNull() || !assumed.empty()) {
+      dropIfAssumed(name, [&](const CString& text) { return text == assumed; });
+    }
   }
 
   void visitValue(std::wstring_view name, const DvDbValueField& field) override {
-    if (const CString* text = dropIfEqual(name, field.text())) readable_ &= field.setText(*text);
+    const auto isAssumed = [&](const CString& text) { return field.hasText(text); };
+    if (const CString* text = dropIfAssumed(name, isAssumed)) readable_ &= field.setText(*text);
   }
 
   void visitGroup(std::wstring_view name, const std::function<void()>& visitMembers) override {
@@ -244,22 +258,23 @@ class DwgWriter {
   Element& addObject(Element& parent, const DvDbObject& object, const DvDbObject* standard) {
     Element& element = parent.children.emplace_back(
         Element{.name = elementName(*object.isA()), .object = object.objectId()});
-    // Objects of a class mostly say as much as the last one did.
-    size_t& fields = fieldsOfClass_[object.isA()];
-    element.attributes.reserve(fields);
     const DvDbObject* start = standard ? standard : startOf(*object.isA());
     const auto assumed = start ? Clone(*start) : nullptr;
     if (!assumed) {
       readable_ = false;
       return element;
     }
+    // The fields are collected in a list that serves every object. Most say what a reader assumes
+    // and are dropped, while what is left stays until the whole drawing is written, so it is
+    // copied at its size.
+    element.attributes.swap(collected_);
     // Collecting changes nothing.
     addFields(element, const_cast<DvDbObject&>(object), *assumed,
               object.isKindOf(DvDbDictionary::desc()));
-    fields = std::max(fields, element.attributes.capacity());
-    // Most fields say what a reader assumes and are gone by now, while what is left stays until
-    // the whole drawing is written.
-    element.attributes.shrink_to_fit();
+    element.attributes.swap(collected_);
+    element.attributes.assign(std::make_move_iterator(collected_.begin()),
+                              std::make_move_iterator(collected_.end()));
+    collected_.clear();
     addOwned(element, object, standard);
     return element;
   }
@@ -341,7 +356,7 @@ class DwgWriter {
   References references_;
   const DvDbDatabase defaults_;
   const dwg::NameIndex defaultNames_{defaults_};
-  std::unordered_map<const DvRxClass*, size_t> fieldsOfClass_;
+  std::vector<Attribute> collected_;
   std::unordered_map<const DvRxClass*, std::unique_ptr<DvDbObject>> starts_;
   std::unordered_map<const DvRxClass*, CString> elementNames_;
   bool readable_ = true;

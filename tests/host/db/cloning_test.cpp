@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "host/db/block_record.h"
+#include "host/db/curves.h"
+#include "host/db/records.h"
 #include "tests/support/drawings.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
@@ -87,6 +89,35 @@ TEST(Cloning, DuplicateRuleKeepsOrRedefinesTheBlockButNeverItsLayers) {
   target->undoController()->abandonCommand(true);
   target->undoController()->endCommand();
   EXPECT_EQ(DrawingText(*target), before);
+}
+
+TEST(Cloning, MappingLeadsEachOriginalToItsOwnCopy) {
+  constexpr int kLines = 3'000;
+  std::string lines;
+  for (int line = 0; line < kLines; ++line)
+    lines += R"(<Line layer="L" end=")" + std::to_string(line) + R"(,1"/>)";
+  const auto source = DrawingFrom(R"(<Layer name="L"/><Block name="B">)" + lines + "</Block>");
+  const auto target = DrawingFrom(R"(<Layer name="L"/>)");
+  const DvDbObjectId block = FindRecord<DvDbBlockTableRecord>(*source, L"B");
+  DvDbIdMapping mapping;
+  ASSERT_EQ(
+      source->wblockCloneObjects(std::array{block}, target->symbolTableId(SymbolTableKind::kBlocks),
+                                 mapping, kDrcIgnore),
+      eOk);
+
+  const DvDbObjectIdArray originals = Peek<DvDbBlockTableRecord>(block)->entityIds();
+  ASSERT_EQ(originals.size(), kLines);
+  for (const DvDbObjectId original : originals) {
+    const auto* copy = Peek<DvDbLine>(mapping.at(original));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->database(), target.get());
+    EXPECT_EQ(copy->endPoint(), Peek<DvDbLine>(original)->endPoint());
+  }
+  // The layer that the target has stands in for the source's.
+  EXPECT_EQ(mapping.at(FindRecord<DvDbLayerTableRecord>(*source, L"L")),
+            FindRecord<DvDbLayerTableRecord>(*target, L"L"));
+  EXPECT_FALSE(mapping.contains(ModelSpaceId(*source)));
+  EXPECT_THROW(mapping.at(ModelSpaceId(*source)), std::out_of_range);
 }
 
 TEST(Cloning, BlockIsNeverMadeToContainItself) {
