@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "host/util/utilities.h"
@@ -69,10 +71,16 @@ std::optional<DvCmColor> ParseUnnamed(std::wstring_view text) {
   return DvCmColor::fromRgb({*red, *green, *blue});
 }
 
-CString UnnamedText(const DvCmColor& color) {
+// The name of a colour that is given by its method alone, such as "ByLayer".
+std::optional<std::wstring_view> MethodName(const DvCmColor& color) {
   for (const auto& [method, name] : kMethodNames) {
     if (color.colorMethod() == method) return name;
   }
+  return std::nullopt;
+}
+
+CString UnnamedText(const DvCmColor& color) {
+  if (const std::optional<std::wstring_view> name = MethodName(color)) return CString(*name);
   if (color.colorMethod() == DvCmColor::kByIndex && color.colorIndex() > 0) {
     return Format(L"%d", color.colorIndex());
   }
@@ -117,11 +125,8 @@ CString DvCmColor::toText() const {
 }
 
 bool DvCmColor::hasText(std::wstring_view text) const {
-  if (colorName_.IsEmpty() && bookName_.IsEmpty()) {
-    for (const auto& [method, name] : kMethodNames) {
-      if (colorMethod() == method) return text == name;
-    }
-  }
+  const std::optional<std::wstring_view> name = MethodName(*this);
+  if (name && colorName_.IsEmpty() && bookName_.IsEmpty()) return text == *name;
   return toText() == text;
 }
 
